@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/League.h"
+#include "core/Prompts.h"
+#include "core/Standings.h"
+#include "core/StatusProgress.h"
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+namespace fux {
+
+class SettingsStore;
+
+inline const QString RefusedMarker = QStringLiteral("k71e9p/)=QRt");
+inline const QString UnchangedMarker = QStringLiteral("(*hQV(+m3wk)=%+");
+
+// Seconds from 1970-01-01 00:00:00 to the local date and time d, minus 7200.
+int32_t UnixTime(const QDateTime &d);
+
+// Every exchange with the data server: one GET per call on the host stored
+// under "Server"/"Host", with the proxy and time-out of RuntimeSettings.
+// Network failures never reach the caller; they give the caller's fallback.
+class DataServerClient
+{
+public:
+    DataServerClient(SettingsStore &store, Prompts &prompts);
+
+    bool IsOnline() const;
+    QString HttpGet(const QString &path, bool firstLineOnly, const QString &fallback);
+
+    // 0 new data parsed into season, 1 no newer data, 2 failure (already shown).
+    int DownloadLeague(SeasonData &season, Standings &table, StatusProgress &status, LeagueId league,
+                       int32_t stamp);
+    int DownloadLeague(Standings &table, StatusProgress &status, LeagueId league, int32_t stamp);
+
+    QString host() const;       // "Server"/"Host", default DefaultServerHost
+    QString baseAddress() const; // "http://" + host()
+
+    SettingsStore &store() const { return m_store; }
+    Prompts &prompts() const { return m_prompts; }
+
+private:
+    SettingsStore &m_store;
+    Prompts &m_prompts;
+};
+
+} // namespace fux

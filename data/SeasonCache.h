@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/League.h"
+#include "core/Prompts.h"
+#include "core/Season.h"
+#include "core/Standings.h"
+#include "core/StatusProgress.h"
+
+#include <QString>
+#include <optional>
+
+namespace fux {
+
+class DataServerClient;
+class SettingsStore;
+
+// The cache form of one league: 380 records "played;kick-off;away goals;home
+// goals;away;home" joined by "|", unscrambled.
+QString BuildCacheText(const SeasonData &season, LeagueId league);
+// Reads a whole cache text; nothing when it is not well-formed.
+std::optional<SeasonData> ParseCacheText(const QString &text, LeagueId league);
+
+void SaveCache(SettingsStore &store, const SeasonData &season, LeagueId league);
+void SaveCache(SettingsStore &store, LeagueId league);
+
+// True when the league was read from the cache into SeasonMatches; shows the
+// "Fehlerhafte Daten" message on a broken cache.
+bool LoadCache(SettingsStore &store, Prompts &prompts, StatusProgress &status, LeagueId league);
+
+// Chooses between download and cache; see the league load rules.
+bool LoadSeason(DataServerClient &client, Standings &table, StatusProgress &status, LeagueId league,
+                bool downloadFirst, int32_t stamp);
+
+} // namespace fux

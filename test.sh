@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs the whole test suite headless.
+# FUX_SANITIZE=1 adds a second pass with AddressSanitizer and UBSan.
+source "$(dirname "$0")/scripts/common.sh"
+
+fux_install_packages
+fux_build "$FUX_BUILD"
+
+export QT_QPA_PLATFORM=offscreen
+cd "$FUX_BUILD"
+ctest --output-on-failure --timeout 600 -j "$(nproc)"
+
+if [ "${FUX_SANITIZE:-0}" = "1" ]; then
+  FUX_BUILD_TYPE=Debug fux_build "$FUX_ROOT/build-asan" -DFUX_SANITIZE=ON -DFUX_BUILD_BENCHMARKS=OFF
+  cd "$FUX_ROOT/build-asan"
+  ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure --timeout 900 -j "$(nproc)"
+fi

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+
+namespace fuxctl {
+
+// One sub-command of fuxctl. args are the words after the command's name.
+// Returns the exit status: 0 success, 1 the operation failed, 2 bad usage or
+// an unreadable input (after a one-line message on stderr).
+using CommandFunction = std::function<int(const QStringList &args)>;
+
+struct CommandRegistration
+{
+    CommandRegistration(const char *name, const char *usage, CommandFunction function);
+};
+
+// Registers a command at start-up: FUXCTL_COMMAND(table, "table --league L ...", runTable);
+#define FUXCTL_COMMAND(name, usage, function) \
+    static const ::fuxctl::CommandRegistration fuxctlCommand_##name(#name, usage, function)
+
+// Helpers shared by the commands.
+int usageError(const QString &message);         // prints "fuxctl: message" to stderr, returns 2
+void printOut(const QString &text);             // UTF-8 to stdout, no line end added
+void printErr(const QString &text);             // UTF-8 to stderr, line end added
+// The value of "--name VALUE" in args (removed from args), or fallback.
+bool takeOption(QStringList &args, const QString &name, QString &value);
+bool takeFlag(QStringList &args, const QString &name);
+
+} // namespace fuxctl

@@ -1,0 +1,89 @@
+// fuxctl: the headless tool over the program's library, for scripted use.
+#include "tools/Command.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+#include <map>
+
+namespace fuxctl {
+
+namespace {
+struct CommandEntry
+{
+    QString usage;
+    CommandFunction function;
+};
+
+std::map<QString, CommandEntry> &commands()
+{
+    static std::map<QString, CommandEntry> registry;
+    return registry;
+}
+
+void printUsage()
+{
+    QString text = QStringLiteral("Aufruf: fuxctl BEFEHL [OPTIONEN]\n");
+    for (const auto &[name, entry] : commands())
+        text += QStringLiteral("  fuxctl ") + entry.usage + QLatin1Char('\n');
+    std::fputs(text.toUtf8().constData(), stderr);
+}
+} // namespace
+
+CommandRegistration::CommandRegistration(const char *name, const char *usage, CommandFunction function)
+{
+    commands()[QString::fromUtf8(name)] = {QString::fromUtf8(usage), std::move(function)};
+}
+
+int usageError(const QString &message)
+{
+    printErr(QStringLiteral("fuxctl: ") + message);
+    return 2;
+}
+
+void printOut(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
+
+void printErr(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+
+bool takeOption(QStringList &args, const QString &name, QString &value)
+{
+    const qsizetype at = args.indexOf(name);
+    if (at < 0 || at + 1 >= args.size())
+        return false;
+    value = args.at(at + 1);
+    args.remove(at, 2);
+    return true;
+}
+
+bool takeFlag(QStringList &args, const QString &name)
+{
+    return args.removeAll(name) > 0;
+}
+
+} // namespace fuxctl
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        fuxctl::printUsage();
+        return 2;
+    }
+    const QString name = args.takeFirst();
+    const auto found = fuxctl::commands().find(name);
+    if (found == fuxctl::commands().end()) {
+        fuxctl::printErr(QStringLiteral("fuxctl: unbekannter Befehl \"%1\"").arg(name));
+        fuxctl::printUsage();
+        return 2;
+    }
+    return found->second.function(args);
+}
