@@ -2,6 +2,7 @@
 
 #include "core/League.h"
 
+#include <QDate>
 #include <QString>
 #include <array>
 #include <cstdint>
