@@ -1,0 +1,66 @@
+#include "data/Windows1252.h"
+
+#include <array>
+
+namespace fux {
+
+namespace {
+
+// Unicode of the codes 128..159. The five codes the code page leaves
+// undefined keep their own number, so every byte survives a round trip.
+constexpr std::array<char16_t, 32> HighControlRange = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88..8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
+};
+
+char16_t unicodeOf(unsigned char code)
+{
+    if (code >= 0x80 && code <= 0x9F)
+        return HighControlRange[code - 0x80];
+    return char16_t(code);
+}
+
+// -1 when the code page lacks the character.
+int codeOf(char16_t unicode)
+{
+    if (unicode < 0x80 || (unicode >= 0xA0 && unicode <= 0xFF))
+        return int(unicode);
+    for (int i = 0; i < int(HighControlRange.size()); ++i) {
+        if (HighControlRange[size_t(i)] == unicode)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
+} // namespace
+
+QByteArray toWindows1252(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        // A character beyond the 16-bit range is one character: one "?".
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            bytes.append('?');
+            ++i;
+            continue;
+        }
+        const int code = codeOf(ch.unicode());
+        bytes.append(code < 0 ? '?' : char(code));
+    }
+    return bytes;
+}
+
+QString fromWindows1252(const QByteArray &bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = QChar(unicodeOf(static_cast<unsigned char>(bytes.at(i))));
+    return text;
+}
+
+} // namespace fux

@@ -1,0 +1,276 @@
+#include "data/Coding.h"
+#include "data/Windows1252.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace fux;
+
+namespace {
+
+QString allCodesText()
+{
+    QByteArray bytes;
+    for (int code = 0; code < 256; ++code)
+        bytes.append(char(code));
+    return fromWindows1252(bytes);
+}
+
+QString charsOf(std::initializer_list<char16_t> units)
+{
+    QString text;
+    for (const char16_t unit : units)
+        text.append(QChar(unit));
+    return text;
+}
+
+} // namespace
+
+class TestCoding final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windows1252Codes_data();
+    void windows1252Codes();
+    void windows1252RoundTripsEveryCode();
+    void windows1252MissingCharacters_data();
+    void windows1252MissingCharacters();
+
+    void scrambleKnownAnswers_data();
+    void scrambleKnownAnswers();
+    void scrambleLongText_data();
+    void scrambleLongText();
+    void scrambleEqualCharactersDiffer();
+    void scrambleIsSelfInverse_data();
+    void scrambleIsSelfInverse();
+    void xorBytesKnownAnswers_data();
+    void xorBytesKnownAnswers();
+
+    void flipKnownAnswers_data();
+    void flipKnownAnswers();
+    void flipIsSelfInverse();
+    void flipBytes();
+};
+
+void TestCoding::windows1252Codes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("unicode");
+    QTest::newRow("ascii A") << 0x41 << 0x41;
+    QTest::newRow("NUL") << 0x00 << 0x00;
+    QTest::newRow("euro") << 0x80 << 0x20AC;
+    QTest::newRow("undefined 129") << 0x81 << 0x81;
+    QTest::newRow("low quote") << 0x82 << 0x201A;
+    QTest::newRow("ellipsis") << 0x85 << 0x2026;
+    QTest::newRow("S caron") << 0x8A << 0x0160;
+    QTest::newRow("undefined 141") << 0x8D << 0x8D;
+    QTest::newRow("Z caron") << 0x8E << 0x017D;
+    QTest::newRow("undefined 143") << 0x8F << 0x8F;
+    QTest::newRow("undefined 144") << 0x90 << 0x90;
+    QTest::newRow("en dash") << 0x96 << 0x2013;
+    QTest::newRow("trade mark") << 0x99 << 0x2122;
+    QTest::newRow("undefined 157") << 0x9D << 0x9D;
+    QTest::newRow("Y diaeresis") << 0x9F << 0x0178;
+    QTest::newRow("no-break space") << 0xA0 << 0xA0;
+    QTest::newRow("paragraph") << 0xA7 << 0xA7;
+    QTest::newRow("u umlaut") << 0xFC << 0xFC;
+    QTest::newRow("y diaeresis") << 0xFF << 0xFF;
+}
+
+void TestCoding::windows1252Codes()
+{
+    // One code converts to its character and that character back to the code.
+    QFETCH(int, code);
+    QFETCH(int, unicode);
+    const QByteArray bytes(1, char(code));
+    const QString text = fromWindows1252(bytes);
+    QCOMPARE(text.size(), 1);
+    QCOMPARE(int(text.at(0).unicode()), unicode);
+    QCOMPARE(toWindows1252(text), bytes);
+}
+
+void TestCoding::windows1252RoundTripsEveryCode()
+{
+    // All 256 codes pass through the conversion and come back unchanged.
+    QByteArray bytes;
+    for (int code = 0; code < 256; ++code)
+        bytes.append(char(code));
+    const QString text = fromWindows1252(bytes);
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(toWindows1252(text), bytes);
+    QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256);
+}
+
+void TestCoding::windows1252MissingCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("l stroke") << QStringLiteral("\u0142") << QByteArray("?");
+    QTest::newRow("C1 control without code") << QStringLiteral("\u0080") << QByteArray("?");
+    QTest::newRow("cyrillic in word") << QStringLiteral("a\u0416b") << QByteArray("a?b");
+    QTest::newRow("character beyond 16 bits") << QStringLiteral("x\U0001F600y") << QByteArray("x?y");
+    QTest::newRow("lone surrogate") << charsOf({u'a', 0xD800}) << QByteArray("a?");
+    QTest::newRow("umlauts kept") << QStringLiteral("M\u00FCnchen \u00C4\u00D6\u00DC\u00DF") << QByteArray("M\xFCnchen \xC4\xD6\xDC\xDF");
+}
+
+void TestCoding::windows1252MissingCharacters()
+{
+    // A character the code page lacks becomes one question mark.
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(toWindows1252(text), bytes);
+}
+
+void TestCoding::scrambleKnownAnswers_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("scrambled");
+    QTest::newRow("empty") << QString() << QString();
+    // 0x41 ^ 0 ^ ~'5' (0xCA) = 0x8B
+    QTest::newRow("A") << QStringLiteral("A") << QStringLiteral("\u2039");
+    // second byte 0x42 ^ 1 ^ ~'1' (0xCE) = 0x8D, an undefined code
+    QTest::newRow("AB") << QStringLiteral("AB") << charsOf({0x2039, 0x008D});
+    // 0x46^0xCA=0x8C, 0x55^1^0xCE=0x9A, 0x58^2^~'3'(0xCC)=0x96
+    QTest::newRow("FUX") << QStringLiteral("FUX") << QStringLiteral("\u0152\u0161\u2013");
+    // 0xCA ^ 0 ^ 0xCA = 0: the scrambled text holds NUL
+    QTest::newRow("gives NUL") << QStringLiteral("\u00CA") << charsOf({0x0000});
+    QTest::newRow("NUL in middle") << QStringLiteral("\u00CA\u00CA") << charsOf({0x0000, 0x0005});
+    // seven "0": the last meets the key's paragraph sign, 0x30^6^~0xA7=0x6E
+    QTest::newRow("seven zeros") << QStringLiteral("0000000")
+                                 << QStringLiteral("\u00FA\u00FF\u00FE\u00A7\u00AF\u00EEn");
+}
+
+void TestCoding::scrambleKnownAnswers()
+{
+    // Short texts scramble to the codes worked out from the rule, and back.
+    QFETCH(QString, plain);
+    QFETCH(QString, scrambled);
+    QCOMPARE(ScrambleText(plain), scrambled);
+    QCOMPARE(ScrambleText(scrambled), plain);
+}
+
+void TestCoding::scrambleLongText_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("unicode");
+    QTest::newRow("first") << 0 << 0xAB;        // 0x61 ^ 0 ^ 0xCA
+    QTest::newRow("key repeats") << 21 << 0xBE; // 0x61 ^ 21 ^ 0xCA
+    QTest::newRow("position wraps") << 256 << 0xFA; // 0x61 ^ 0 ^ ~'d'
+    QTest::newRow("last") << 299 << 0x2018;     // 0x61 ^ 43 ^ ~'$' = 0x91
+}
+
+void TestCoding::scrambleLongText()
+{
+    // In a text of 300 "a" the position term wraps at 256 while the key repeats every 21.
+    QFETCH(int, position);
+    QFETCH(int, unicode);
+    const QString plain(300, QLatin1Char('a'));
+    const QString scrambled = ScrambleText(plain);
+    QCOMPARE(scrambled.size(), plain.size());
+    QCOMPARE(int(scrambled.at(position).unicode()), unicode);
+    QCOMPARE(ScrambleText(scrambled), plain);
+}
+
+void TestCoding::scrambleEqualCharactersDiffer()
+{
+    // Twenty-one equal characters scramble to mostly different codes.
+    const QString scrambled = ScrambleText(QString(21, QLatin1Char('x')));
+    // j ^ k(j) repeats three times within the key's first round (positions 0/7, 9/20, 14/18).
+    QCOMPARE(QSet<QChar>(scrambled.begin(), scrambled.end()).size(), 18);
+    QVERIFY(scrambled.at(0) != scrambled.at(1));
+    QCOMPARE(scrambled.at(0), scrambled.at(7));
+}
+
+void TestCoding::scrambleIsSelfInverse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("all 256 codes") << allCodesText();
+    QTest::newRow("all codes reversed") << [] {
+        QString text = allCodesText();
+        std::reverse(text.begin(), text.end());
+        return text;
+    }();
+    QTest::newRow("every code at every position") << allCodesText().repeated(21);
+    QTest::newRow("season words") << QStringLiteral("Bayern M\u00FCnchen;1899 Hoffenheim;Wahr;Falsch\r\n\u20AC");
+}
+
+void TestCoding::scrambleIsSelfInverse()
+{
+    // Scrambling twice gives the Windows-1252 text back unchanged.
+    QFETCH(QString, text);
+    const QString once = ScrambleText(text);
+    QCOMPARE(once.size(), text.size());
+    QVERIFY(once != text);
+    QCOMPARE(ScrambleText(once), text);
+}
+
+void TestCoding::xorBytesKnownAnswers_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("empty key") << QByteArray("\x00\x01\xFF", 3) << QString() << QByteArray("\xFF\xFF\x02", 3);
+    QTest::newRow("one-character key") << QByteArray(2, '\0') << QStringLiteral("A") << QByteArray("\xBE\xBF");
+    QTest::newRow("program key") << QByteArray("AB") << ScrambleKey << QByteArray("\x8B\x8D");
+    QTest::newRow("no bytes") << QByteArray() << ScrambleKey << QByteArray();
+}
+
+void TestCoding::xorBytesKnownAnswers()
+{
+    // The byte step mixes key and position; an empty key inverts instead.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, expected);
+    const QByteArray original = bytes;
+    XorBytes(bytes, key);
+    QCOMPARE(bytes, expected);
+    XorBytes(bytes, key);
+    QCOMPARE(bytes, original);
+}
+
+void TestCoding::flipKnownAnswers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("flipped");
+    QTest::newRow("a") << QStringLiteral("a") << QStringLiteral("\u00E1");
+    QTest::newRow("degree") << QStringLiteral("\u00B0") << QStringLiteral("0");
+    QTest::newRow("digits") << QStringLiteral("0123456789")
+                            << QStringLiteral("\u00B0\u00B1\u00B2\u00B3\u00B4\u00B5\u00B6\u00B7\u00B8\u00B9");
+    QTest::newRow("euro to NUL") << QStringLiteral("\u20AC") << charsOf({0x0000});
+    QTest::newRow("undefined 157 to GS") << QStringLiteral("\u009D") << charsOf({0x001D});
+    QTest::newRow("missing character") << QStringLiteral("\u0142") << QStringLiteral("\u00BF");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestCoding::flipKnownAnswers()
+{
+    // Each character's code gains or loses 128.
+    QFETCH(QString, text);
+    QFETCH(QString, flipped);
+    QCOMPARE(FlipHighBits(text), flipped);
+}
+
+void TestCoding::flipIsSelfInverse()
+{
+    // Flipping the text of all 256 codes twice gives it back; the flip moves every code by 128.
+    const QString text = allCodesText();
+    const QString once = FlipHighBits(text);
+    QCOMPARE(once.size(), 256);
+    const QByteArray onceBytes = toWindows1252(once);
+    for (int code = 0; code < 256; ++code)
+        QCOMPARE(static_cast<unsigned char>(onceBytes.at(code)), static_cast<unsigned char>(code ^ 0x80));
+    QCOMPARE(FlipHighBits(once), text);
+}
+
+void TestCoding::flipBytes()
+{
+    // The byte form toggles the top bit of every byte and leaves the length alone.
+    const QByteArray bytes("\x00\x7F\x80\xFF" "A", 5);
+    const QByteArray flipped = FlipHighBits(bytes);
+    QCOMPARE(flipped, QByteArray("\x80\xFF\x00\x7F\xC1", 5));
+    QCOMPARE(FlipHighBits(flipped), bytes);
+}
+
+QTEST_APPLESS_MAIN(TestCoding)
+#include "tst_coding.moc"
