@@ -1,0 +1,239 @@
+#include "settings/frmOptions.h"
+
+#include "core/AppInfo.h"
+#include "data/Coding.h"
+#include "settings/ProxyPort.h"
+#include "settings/SettingsStore.h"
+#include "settings/TimeoutTable.h"
+#include "ui/components/WidgetGeometry.h"
+#include "ui/components/WidgetSelectingLineEdit.h"
+#include "ui/components/WidgetWrapCheckBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <limits>
+
+namespace fux {
+
+namespace {
+constexpr int Int16Min = std::numeric_limits<int16_t>::min();
+constexpr int Int16Max = std::numeric_limits<int16_t>::max();
+
+// A stored number; a hand-edited value that is no whole number in range
+// falls back to the key's default.
+int storedNumber(const SettingsStore &store, SettingsSection section, const QString &key, int defaultValue,
+                 int lowest = Int16Min, int highest = Int16Max)
+{
+    bool ok = false;
+    const qlonglong value = store.ReadSetting(section, key, QString::number(defaultValue)).trimmed().toLongLong(&ok);
+    if (!ok || value < lowest || value > highest)
+        return defaultValue;
+    return int(value);
+}
+
+QString flagText(const QCheckBox *box)
+{
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                 int height)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    ui::placeTwips(label, left, top, width, height);
+    return label;
+}
+
+QGroupBox *addFrame(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                    int height)
+{
+    auto *frame = new QGroupBox(text, parent);
+    frame->setObjectName(name);
+    ui::placeTwips(frame, left, top, width, height);
+    return frame;
+}
+
+ui::WidgetSelectingLineEdit *addField(QWidget *parent, const QString &name, int left, int top, int width,
+                                      int height)
+{
+    auto *field = new ui::WidgetSelectingLineEdit(parent);
+    field->setObjectName(name);
+    ui::placeTwips(field, left, top, width, height);
+    return field;
+}
+} // namespace
+
+frmOptions::frmOptions(SettingsStore &store, RuntimeSettingsData &settings, QWidget *opener)
+    : QDialog(opener)
+    , m_store(store)
+    , m_settings(settings)
+    , m_opener(opener)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    buildControls();
+}
+
+const QColor &frmOptions::disabledFieldColour()
+{
+    static const QColor colour(212, 208, 200);
+    return colour;
+}
+
+void frmOptions::buildControls()
+{
+    setFixedSize(ui::twips(8070), ui::twips(3435));
+
+    m_frame2 = addFrame(this, QStringLiteral("Frame2"), QStringLiteral("Programmstart"), 120, 120, 3255, 1455);
+    m_chkAutoDownload = new ui::WidgetWrapCheckBox(QStringLiteral("Daten automatisch aus dem Internet herunterladen"), m_frame2);
+    m_chkAutoDownload->setObjectName(QStringLiteral("chkAutoDownload"));
+    ui::placeTwips(m_chkAutoDownload, 240, 360, 2775, 495);
+    m_chkAutoUpdate = new QCheckBox(QStringLiteral("Automatisch auf Updates prüfen"), m_frame2);
+    m_chkAutoUpdate->setObjectName(QStringLiteral("chkAutoUpdate"));
+    ui::placeTwips(m_chkAutoUpdate, 240, 960, 2775, 255);
+
+    m_frame3 = addFrame(this, QStringLiteral("Frame3"), QStringLiteral("Servereinstellungen"), 120, 1680, 3255, 1455);
+    QLabel *timeoutLabel = addLabel(m_frame3, QStringLiteral("Label1_4"),
+                                    QStringLiteral("Maximale Zeit, die auf den Server gewartet werden soll (Timeout):"),
+                                    120, 360, 1575, 855);
+    timeoutLabel->setWordWrap(true);
+    timeoutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_cmbServerTimeout = new QComboBox(m_frame3);
+    m_cmbServerTimeout->setObjectName(QStringLiteral("cmbServerTimeout"));
+    ui::placeTwips(m_cmbServerTimeout, 1800, 480, 1335, 315);
+    for (int position = 0; position < TimeoutEntryCount; ++position)
+        m_cmbServerTimeout->addItem(TimeoutText(position), TimeoutSeconds(position));
+
+    m_frame1 = addFrame(this, QStringLiteral("Frame1"), QStringLiteral("Proxyeinstellungen"), 3600, 120, 4335, 2775);
+    m_chkUsingProxy = new QCheckBox(QStringLiteral("Proxyserver verwenden"), m_frame1);
+    m_chkUsingProxy->setObjectName(QStringLiteral("chkUsingProxy"));
+    ui::placeTwips(m_chkUsingProxy, 240, 480, 2175, 255);
+    addLabel(m_frame1, QStringLiteral("Label1_0"), QStringLiteral("Adresse:"), 480, 960, 855, 255);
+    m_txtProxyServer = addField(m_frame1, QStringLiteral("txtProxyServer"), 1440, 960, 2535, 285);
+    addLabel(m_frame1, QStringLiteral("Label1_1"), QStringLiteral("Port:"), 480, 1320, 855, 255);
+    m_txtProxyPort = addField(m_frame1, QStringLiteral("txtProxyPort"), 1440, 1320, 855, 285);
+    addLabel(m_frame1, QStringLiteral("Label1_2"), QStringLiteral("User:"), 480, 1920, 855, 255);
+    m_txtProxyUser = addField(m_frame1, QStringLiteral("txtProxyUser"), 1440, 1920, 2535, 285);
+    addLabel(m_frame1, QStringLiteral("Label1_3"), QStringLiteral("Passwort:"), 480, 2280, 855, 255);
+    m_txtProxyPassword = addField(m_frame1, QStringLiteral("txtProxyPassword"), 1440, 2280, 2535, 285);
+    m_txtProxyPassword->setMaskCharacter(QLatin1Char('#'));
+
+    m_command1 = new QPushButton(QStringLiteral("OK"), this);
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    ui::placeTwips(m_command1, 4920, 3000, 1455, 315);
+    m_command1->setDefault(true);
+    m_command2 = new QPushButton(QStringLiteral("Abbrechen"), this);
+    m_command2->setObjectName(QStringLiteral("Command2"));
+    ui::placeTwips(m_command2, 6480, 3000, 1455, 315);
+
+    const QList<QWidget *> tabOrder = {m_chkAutoDownload, m_chkAutoUpdate,  m_cmbServerTimeout, m_chkUsingProxy,
+                                       m_txtProxyServer,  m_txtProxyPort,   m_txtProxyUser,     m_txtProxyPassword,
+                                       m_command1,        m_command2};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+
+    applyProxyRule();
+    connect(m_chkUsingProxy, &QCheckBox::toggled, this, &frmOptions::applyProxyRule);
+    connect(m_command1, &QPushButton::clicked, this, &frmOptions::acceptAndSave);
+    connect(m_command2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmOptions::applyProxyRule()
+{
+    const bool on = m_chkUsingProxy->isChecked();
+    const QColor background = on ? QColor(Qt::white) : disabledFieldColour();
+    for (QLineEdit *field : {static_cast<QLineEdit *>(m_txtProxyServer), static_cast<QLineEdit *>(m_txtProxyPort),
+                             static_cast<QLineEdit *>(m_txtProxyUser), static_cast<QLineEdit *>(m_txtProxyPassword)}) {
+        field->setEnabled(on);
+        QPalette colours = field->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            colours.setColor(group, QPalette::Base, background);
+        field->setPalette(colours);
+    }
+}
+
+void frmOptions::SettingsLoad()
+{
+    setWindowTitle(windowTitle(QStringLiteral("Einstellungen")));
+    ui::centreOver(this, m_opener);
+
+    for (int league = 0; league < 6; ++league) {
+        m_settings.UpdateStamp[league] =
+            storedNumber(m_store, SettingsSection::Data, QStringLiteral("08u") + QString::number(league), 0,
+                         std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    }
+
+    // Only a stored 1 ticks a box; the toggled signal runs the proxy rule.
+    m_chkUsingProxy->setChecked(storedNumber(m_store, SettingsSection::Proxy, QStringLiteral("en"), 0) == 1);
+    m_chkAutoDownload->setChecked(storedNumber(m_store, SettingsSection::Start, QStringLiteral("autodl"), 1) == 1);
+    m_chkAutoUpdate->setChecked(storedNumber(m_store, SettingsSection::Start, QStringLiteral("autoup"), 1) == 1);
+
+    m_txtProxyServer->setText(m_store.ReadSetting(SettingsSection::Proxy, QStringLiteral("Address")));
+    m_txtProxyPort->setText(m_store.ReadSetting(SettingsSection::Proxy, QStringLiteral("Port")));
+    m_txtProxyUser->setText(m_store.ReadSetting(SettingsSection::Proxy, QStringLiteral("User")));
+    m_txtProxyPassword->setText(ScrambleText(m_store.ReadSetting(SettingsSection::Proxy, QStringLiteral("Pass"))));
+
+    m_cmbServerTimeout->setCurrentIndex(storedNumber(m_store, SettingsSection::Server, QStringLiteral("Timeout"),
+                                                     DefaultTimeoutPosition, 0, TimeoutEntryCount - 1));
+
+    m_settings.Id = ScrambleText(m_store.ReadSetting(SettingsSection::Start, QStringLiteral("id")));
+    m_settings.Id0 = ScrambleText(m_store.ReadSetting(SettingsSection::Start, QStringLiteral("id0")));
+
+    m_settings.ServerTimeoutMs = TimeoutMilliseconds(m_cmbServerTimeout->currentIndex());
+
+    // An unreadable third part counts as unknown, so the start-up obtains it anew.
+    const QString id1 = m_store.ReadSetting(SettingsSection::Start, QStringLiteral("id1"));
+    bool ok = false;
+    const int id1Value = id1.isEmpty() ? -1 : ScrambleText(id1).trimmed().toInt(&ok);
+    m_settings.Id1 = int16_t(ok && id1Value >= Int16Min && id1Value <= Int16Max ? id1Value : -1);
+
+    SettingsSave();
+}
+
+void frmOptions::SettingsSave()
+{
+    m_store.WriteSetting(SettingsSection::Start, QStringLiteral("autodl"), flagText(m_chkAutoDownload));
+    m_store.WriteSetting(SettingsSection::Start, QStringLiteral("autoup"), flagText(m_chkAutoUpdate));
+    m_store.WriteSetting(SettingsSection::Start, QStringLiteral("id"), ScrambleText(m_settings.Id));
+    m_store.WriteSetting(SettingsSection::Proxy, QStringLiteral("en"), flagText(m_chkUsingProxy));
+    m_store.WriteSetting(SettingsSection::Proxy, QStringLiteral("Address"), m_txtProxyServer->text());
+    m_store.WriteSetting(SettingsSection::Proxy, QStringLiteral("Port"), m_txtProxyPort->text());
+    m_store.WriteSetting(SettingsSection::Proxy, QStringLiteral("User"), m_txtProxyUser->text());
+    m_store.WriteSetting(SettingsSection::Proxy, QStringLiteral("Pass"), ScrambleText(m_txtProxyPassword->text()));
+    m_store.WriteSetting(SettingsSection::Server, QStringLiteral("Timeout"),
+                         QString::number(m_cmbServerTimeout->currentIndex()));
+
+    if (const std::optional<int> port = ParseProxyPort(m_txtProxyPort->text()))
+        m_settings.ProxyPort = *port;
+    m_settings.ProxyAddress = m_txtProxyServer->text();
+    m_settings.ProxyUser = m_txtProxyUser->text();
+    m_settings.ProxyPassword = m_txtProxyPassword->text();
+    m_settings.ProxyEnabled = m_chkUsingProxy->isChecked();
+    m_settings.AutoDownload = m_chkAutoDownload->isChecked();
+    m_settings.AutoUpdateCheck = m_chkAutoUpdate->isChecked();
+    m_settings.ServerTimeoutMs = TimeoutMilliseconds(m_cmbServerTimeout->currentIndex());
+}
+
+int frmOptions::showModal()
+{
+    SettingsLoad();
+    return exec();
+}
+
+void frmOptions::LoadRuntimeSettings(SettingsStore &store, RuntimeSettingsData &settings)
+{
+    frmOptions window(store, settings);
+    window.SettingsLoad();
+}
+
+void frmOptions::acceptAndSave()
+{
+    SettingsSave();
+    accept();
+}
+
+} // namespace fux

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+namespace fux {
+
+class DataServerClient;
+
+// The download script of the data server: s=0 download address of the newest
+// version, s=1 version history, s=2 newest version number.
+inline const QString DownloadAddressPath = QStringLiteral("/fux/dl/de0809.php?s=0");
+inline const QString VersionHistoryPath = QStringLiteral("/fux/dl/de0809.php?s=1");
+inline const QString LatestVersionPath = QStringLiteral("/fux/dl/de0809.php?s=2");
+
+// Shown instead of the newest version when the server could not be asked.
+inline const QString UnknownVersionText = QStringLiteral("???");
+
+// The warning when the download address or the history could not be fetched.
+inline const QString ServerUnreachableWarning = QStringLiteral(
+    "Konnte keine Verbindung zum Server herstellen.\r\n\r\n"
+    "Bitte prüfen Sie ihre aktuellen Interneteinstellungen.\r\n"
+    "Zu Stoßzeiten (wie z.B. bei endenden Spieltagen am Wochenende) kann es vorkommen, dass der Server "
+    "überlastet ist und damit nicht erreichbar ist. Bitte haben Sie daher Verständnis.");
+
+inline const QString NewVersionNotice = QStringLiteral("Eine neue Version des Programms ist verfügbar.");
+inline const QString VersionCheckFailedWarning =
+    QStringLiteral("Konnte keine Verbindung zum Internet herstellen, um die aktuellste Version zu prüfen.");
+
+// The newest version on offer, or ConnectionFailedText.
+QString GetLatestVersion(DataServerClient &client);
+// The first line of a version answer without white space (CR included) at its ends.
+QString LatestVersionFromAnswer(const QString &answer);
+
+// Versions compare as plain texts, character code by character code:
+// "2.0.10" < "2.0.9" and "10.0.0" < "2.0.0". Negative, 0 or positive.
+int CompareVersionTexts(const QString &a, const QString &b);
+
+// The four sentences of the update window; the value is the index of the
+// sentence's label.
+enum class UpdateSituation { UpToDate = 0, NewerAvailable = 1, Unreachable = 2, TestVersion = 3 };
+
+// What the update window shows as newest version for an answer of GetLatestVersion.
+QString ShownLatestVersion(const QString &latest);
+// installed and shownNewest as the update window shows them ("???" when unreachable).
+UpdateSituation DecideUpdateSituation(const QString &installed, const QString &shownNewest);
+
+// What the start-up check tells the user about an answer of GetLatestVersion.
+enum class StartupUpdateNotice { Nothing, NewVersion, Unreachable };
+StartupUpdateNotice DecideStartupUpdateNotice(const QString &latest,
+                                              const QString &installed = QStringLiteral("2.0.0"));
+
+// An answer of the download request that may go to the desktop: three
+// characters or more and an http or https address. The answer arrives
+// unchecked over plain HTTP, so nothing else is ever opened.
+bool IsOpenableDownloadAddress(const QString &answer);
+
+// Every line feed not already preceded by a carriage return becomes CR LF.
+QString LineFeedsToCrLf(const QString &text);
+
+// The change log built into the program: CR LF between lines, an empty line
+// between versions, no line break at the end.
+QString BuiltInChangeLog();
+
+} // namespace fux

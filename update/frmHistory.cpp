@@ -1,0 +1,62 @@
+#include "update/frmHistory.h"
+
+#include "core/AppInfo.h"
+#include "core/Prompts.h"
+#include "data/DataServerClient.h"
+#include "ui/components/WidgetGeometry.h"
+#include "update/Version.h"
+
+#include <QPlainTextEdit>
+
+namespace fux {
+
+frmHistory::frmHistory(DataServerClient &client, Prompts &prompts, QWidget *opener)
+    : QDialog(opener)
+    , m_client(client)
+    , m_prompts(prompts)
+    , m_opener(opener)
+    , m_text1(new QPlainTextEdit(this))
+{
+    setObjectName(QStringLiteral("frmHistory"));
+    setFixedSize(ui::twips(5415), ui::twips(4140));
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    ui::placeTwips(m_text1, 0, 0, 5415, 4140);
+    m_text1->setReadOnly(true);
+    m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void frmHistory::LoadWindow()
+{
+    setWindowTitle(windowTitle(QStringLiteral("Historie")));
+    ui::centreOver(this, m_opener);
+
+    bool failed = false;
+    if (!m_client.IsOnline()) {
+        m_text = BuiltInChangeLog();
+    } else {
+        const QString answer = m_client.HttpGet(VersionHistoryPath, false, ConnectionFailedText);
+        if (answer == ConnectionFailedText) {
+            m_text = BuiltInChangeLog();
+            failed = true;
+        } else if (answer.size() >= 3) {
+            m_text = LineFeedsToCrLf(answer);
+        } else {
+            m_text.clear();
+        }
+    }
+    // The text field shows CR LF as one line break.
+    QString shown = m_text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_text1->setPlainText(shown);
+    if (failed)
+        m_prompts.message(ServerUnreachableWarning, MessageIcon::Exclamation);
+}
+
+void frmHistory::showModal()
+{
+    LoadWindow();
+    exec();
+}
+
+} // namespace fux

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+
+namespace fux {
+
+class DataServerClient;
+class Prompts;
+
+// The version history: the server's change log, or the built-in one when the
+// computer is offline or the server cannot be reached.
+class frmHistory final : public QDialog
+{
+public:
+    frmHistory(DataServerClient &client, Prompts &prompts, QWidget *opener = nullptr);
+
+    // Title, centring and the text (at most one request).
+    void LoadWindow();
+    // Loads, then shows the window modally.
+    void showModal();
+
+    // The text as loaded, lines separated by CR LF.
+    QString text() const { return m_text; }
+
+private:
+    DataServerClient &m_client;
+    Prompts &m_prompts;
+    QWidget *m_opener;
+    QPlainTextEdit *m_text1;
+    QString m_text;
+};
+
+} // namespace fux
