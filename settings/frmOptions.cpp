@@ -158,7 +158,7 @@ void frmOptions::applyProxyRule()
 
 void frmOptions::SettingsLoad()
 {
-    setWindowTitle(windowTitle(QStringLiteral("Einstellungen")));
+    setWindowTitle(fux::windowTitle(QStringLiteral("Einstellungen")));
     ui::centreOver(this, m_opener);
 
     for (int league = 0; league < 6; ++league) {

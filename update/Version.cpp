@@ -1,17 +1,11 @@
 #include "update/Version.h"
 
 #include "core/AppInfo.h"
-#include "data/DataServerClient.h"
 
 #include <QStringList>
 #include <QUrl>
 
 namespace fux {
-
-QString GetLatestVersion(DataServerClient &client)
-{
-    return LatestVersionFromAnswer(client.HttpGet(LatestVersionPath, true, ConnectionFailedText));
-}
 
 QString LatestVersionFromAnswer(const QString &answer)
 {

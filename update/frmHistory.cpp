@@ -28,7 +28,7 @@ frmHistory::frmHistory(DataServerClient &client, Prompts &prompts, QWidget *open
 
 void frmHistory::LoadWindow()
 {
-    setWindowTitle(windowTitle(QStringLiteral("Historie")));
+    setWindowTitle(fux::windowTitle(QStringLiteral("Historie")));
     ui::centreOver(this, m_opener);
 
     bool failed = false;

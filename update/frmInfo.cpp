@@ -45,7 +45,7 @@ frmInfo::frmInfo(Desktop &desktop, const QString &serverHost, QWidget *opener)
 
 void frmInfo::LoadWindow()
 {
-    setWindowTitle(windowTitle(QStringLiteral("Info")));
+    setWindowTitle(fux::windowTitle(QStringLiteral("Info")));
     ui::centreOver(this, m_opener);
     m_versionLine->setText(ProgramShortName + QStringLiteral(" Version ") + ProgramVersion + QStringLiteral("   -   ")
                            + ReleaseDate);

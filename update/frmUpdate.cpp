@@ -99,7 +99,7 @@ frmUpdate::~frmUpdate() = default;
 
 void frmUpdate::LoadWindow()
 {
-    setWindowTitle(windowTitle(QStringLiteral("Update")));
+    setWindowTitle(fux::windowTitle(QStringLiteral("Update")));
     ui::centreOver(this, m_opener);
 
     // The window is loaded afresh each time it opens.

@@ -1,0 +1,13 @@
+#include "update/Version.h"
+
+#include "core/AppInfo.h"
+#include "data/DataServerClient.h"
+
+namespace fux {
+
+QString GetLatestVersion(DataServerClient &client)
+{
+    return LatestVersionFromAnswer(client.HttpGet(LatestVersionPath, true, ConnectionFailedText));
+}
+
+} // namespace fux
