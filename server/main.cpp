@@ -1,0 +1,98 @@
+#include "server/DataServer.h"
+#include "server/ServerPages.h"
+#include "server/ServerReplies.h"
+#include "server/ServerSeasons.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QTcpServer>
+
+#include <cstdio>
+
+using namespace fux;
+
+namespace {
+
+int failStart(const QString &message)
+{
+    std::fprintf(stderr, "fux-dataserver: %s\n", qPrintable(message));
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Badges and the logo are drawn with fonts, which need a GUI application;
+    // the server needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("fux-dataserver"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The data server of FUX 08/09 on 127.0.0.1."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
+                                        QStringLiteral("N"), QStringLiteral("8809"));
+    const QCommandLineOption modeOption(QStringLiteral("mode"),
+                                        QStringLiteral("normal, unavailable (league requests answer \"1\") "
+                                                       "or overloaded (they answer \"2\")."),
+                                        QStringLiteral("MODE"), QStringLiteral("normal"));
+    const QCommandLineOption newsOption(QStringLiteral("news"), QStringLiteral("The news line."),
+                                        QStringLiteral("TEXT"), DefaultNewsText);
+    const QCommandLineOption versionOption(QStringLiteral("latest-version"),
+                                           QStringLiteral("The newest program version on offer."),
+                                           QStringLiteral("TEXT"), QStringLiteral("2.0.0"));
+    const QCommandLineOption seasonDirOption(QStringLiteral("season-dir"),
+                                             QStringLiteral("Serve DIR/leagueN.txt (N = 0..5) where present."),
+                                             QStringLiteral("DIR"));
+    const QCommandLineOption todayOption(QStringLiteral("today"),
+                                         QStringLiteral("Withhold results of matches from this day on."),
+                                         QStringLiteral("YYYY-MM-DD"));
+    parser.addOptions({portOption, modeOption, newsOption, versionOption, seasonDirOption, todayOption});
+    parser.process(app);
+
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port > 65535)
+        return failStart(QStringLiteral("--port needs a number 0..65535"));
+
+    ServerOptions options;
+    const QString mode = parser.value(modeOption);
+    if (mode == QLatin1String("unavailable"))
+        options.mode = ServiceMode::Unavailable;
+    else if (mode == QLatin1String("overloaded"))
+        options.mode = ServiceMode::Overloaded;
+    else if (mode != QLatin1String("normal"))
+        return failStart(QStringLiteral("--mode is normal, unavailable or overloaded"));
+    options.news = parser.value(newsOption);
+    options.latestVersion = parser.value(versionOption);
+
+    QDate today;
+    if (parser.isSet(todayOption)) {
+        today = QDate::fromString(parser.value(todayOption), Qt::ISODate);
+        if (!today.isValid())
+            return failStart(QStringLiteral("--today needs a date YYYY-MM-DD"));
+    }
+    QString seasonDir;
+    if (parser.isSet(seasonDirOption)) {
+        seasonDir = parser.value(seasonDirOption);
+        if (!QDir(seasonDir).exists())
+            return failStart(QStringLiteral("season directory %1 does not exist").arg(seasonDir));
+    }
+
+    const SeasonSource seasons(seasonDir, today);
+    const ServerReplies replies(seasons, options);
+    DataServer server(replies);
+    auto *listener = new QTcpServer(&server);
+    if (!listener->listen(QHostAddress::LocalHost, quint16(port)))
+        return failStart(QStringLiteral("cannot listen on 127.0.0.1:%1: %2").arg(port).arg(listener->errorString()));
+    server.bind(listener);
+
+    std::printf("fux-dataserver listening on 127.0.0.1:%u\n", unsigned(listener->serverPort()));
+    std::fflush(stdout);
+    return app.exec();
+}
