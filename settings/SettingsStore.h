@@ -27,7 +27,8 @@ public:
     static QString defaultPath(); // $XDG_CONFIG_HOME (or ~/.config)/fux0809/settings.sqlite
 
     QString ReadSetting(SettingsSection section, const QString &key, const QString &defaultValue = {}) const;
-    void WriteSetting(SettingsSection section, const QString &key, const QString &value);
+    // False when the value could not be stored (the disk refused it).
+    bool WriteSetting(SettingsSection section, const QString &key, const QString &value);
 
     QString path() const;
 

@@ -1,0 +1,7 @@
+#include "settings/RuntimeSettings.h"
+
+namespace fux {
+
+RuntimeSettingsData RuntimeSettings;
+
+} // namespace fux

@@ -1,0 +1,572 @@
+#include "data/Coding.h"
+#include "data/Windows1252.h"
+#include "settings/SettingsStore.h"
+#include "settings/SettingsValues.h"
+#include "testsupport/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <memory>
+
+using namespace fux;
+
+namespace {
+
+QStringList g_warnings;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings.append(message);
+}
+
+QString charsOf(std::initializer_list<char16_t> units)
+{
+    QString text;
+    for (const char16_t unit : units)
+        text.append(QChar(unit));
+    return text;
+}
+
+QString rangeText(int from, int to)
+{
+    QString text;
+    for (int code = from; code <= to; ++code)
+        text.append(QChar(char16_t(code)));
+    return text;
+}
+
+// Counts the stored rows through a connection of its own.
+int storedRowCount(const QString &path)
+{
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT count(*) FROM settings")) && query.next())
+                count = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
+    return count;
+}
+
+QStringList damagedCopies(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.dir().entryList({info.fileName() + QStringLiteral(".damaged-*")}, QDir::AllEntries | QDir::System);
+}
+
+// Writer mode of this binary, run as a second process: count keys of its own
+// plus one shared key, each write checked.
+int runWriter(const QString &name, int count)
+{
+    SettingsStore store;
+    const QString bulk(20000, QLatin1Char('x'));
+    for (int i = 0; i < count; ++i) {
+        const QString mine = QStringLiteral("%1_%2").arg(name).arg(i);
+        if (!store.WriteSetting(SettingsSection::Data, mine, mine + bulk)
+            || !store.WriteSetting(SettingsSection::Start, QStringLiteral("shared"), mine))
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestSettingsStore final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void sectionNames_data();
+    void sectionNames();
+    void defaultPathFollowsXdg_data();
+    void defaultPathFollowsXdg();
+
+    void missingKeyGivesDefaultAndCreatesNothing();
+    void valuesComeBackExactly_data();
+    void valuesComeBackExactly();
+    void writeReplacesAndSectionsAreSeparate();
+    void storesAreIndependentConnections();
+    void writeIsVisibleToAnotherProcess();
+
+    void damagedDatabaseIsMovedAside_data();
+    void damagedDatabaseIsMovedAside();
+    void emptyFileIsAnEmptyStore();
+    void unwritablePlaceReportsFailure();
+
+    void twoProcessesWriteAtOnce();
+    void lastWriteWinsAcrossProcesses();
+
+    void settingToInt_data();
+    void settingToInt();
+    void readIntSettingFallsBack_data();
+    void readIntSettingFallsBack();
+    void readFlagSetting_data();
+    void readFlagSetting();
+    void serverHost_data();
+    void serverHost();
+
+private:
+    std::unique_ptr<test::TemporaryConfigHome> m_home;
+};
+
+void TestSettingsStore::init()
+{
+    g_warnings.clear();
+    qInstallMessageHandler(recordWarnings);
+    m_home = std::make_unique<test::TemporaryConfigHome>();
+}
+
+void TestSettingsStore::cleanup()
+{
+    m_home.reset();
+    qInstallMessageHandler(nullptr);
+    QCOMPARE(g_warnings, QStringList());
+}
+
+void TestSettingsStore::sectionNames_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("0") << 0 << QStringLiteral("HTML");
+    QTest::newRow("1") << 1 << QStringLiteral("Start");
+    QTest::newRow("2") << 2 << QStringLiteral("Data");
+    QTest::newRow("3") << 3 << QStringLiteral("Proxy");
+    QTest::newRow("4") << 4 << QStringLiteral("Server");
+    QTest::newRow("5 is none") << 5 << QString();
+    QTest::newRow("-1 is none") << -1 << QString();
+}
+
+void TestSettingsStore::sectionNames()
+{
+    // Each section index has its name and the name leads back to the index; others have none.
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QCOMPARE(SectionName(SettingsSection(index)), name);
+    SettingsSection section = SettingsSection::Server;
+    QCOMPARE(SectionFromName(name, section), !name.isEmpty());
+    if (!name.isEmpty()) {
+        QCOMPARE(int(section), index);
+        QVERIFY(!SectionFromName(name.toLower() + QLatin1Char('x'), section));
+    }
+}
+
+void TestSettingsStore::defaultPathFollowsXdg_data()
+{
+    QTest::addColumn<QString>("xdg");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("set") << QStringLiteral("/tmp/cfg") << QStringLiteral("/tmp/cfg/fux0809/settings.sqlite");
+    QTest::newRow("empty") << QString() << QDir::homePath() + QStringLiteral("/.config/fux0809/settings.sqlite");
+    QTest::newRow("relative is ignored") << QStringLiteral("cfg")
+                                         << QDir::homePath() + QStringLiteral("/.config/fux0809/settings.sqlite");
+}
+
+void TestSettingsStore::defaultPathFollowsXdg()
+{
+    // The store lives below $XDG_CONFIG_HOME, or ~/.config when that is unset or invalid.
+    QFETCH(QString, xdg);
+    QFETCH(QString, expected);
+    qputenv("XDG_CONFIG_HOME", xdg.toLocal8Bit());
+    QCOMPARE(SettingsStore::defaultPath(), expected);
+    QCOMPARE(SettingsStore().path(), expected);
+}
+
+void TestSettingsStore::missingKeyGivesDefaultAndCreatesNothing()
+{
+    // Reading keys that do not exist yields the defaults and leaves no file and no key behind.
+    const QString path = SettingsStore::defaultPath();
+    {
+        const SettingsStore store;
+        QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("0")),
+                 QStringLiteral("0"));
+        QCOMPARE(store.ReadSetting(SettingsSection::Proxy, QStringLiteral("Address")), QString());
+    }
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+
+    SettingsStore store;
+    QVERIFY(store.WriteSetting(SettingsSection::Start, QStringLiteral("autodl"), QStringLiteral("1")));
+    QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("4")),
+             QStringLiteral("4"));
+    QCOMPARE(store.ReadSetting(SettingsSection::HTML, QStringLiteral("autodl"), QStringLiteral("d")),
+             QStringLiteral("d"));
+    QCOMPARE(storedRowCount(path), 1);
+}
+
+void TestSettingsStore::valuesComeBackExactly_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("plain") << QStringLiteral("Hamburger SV");
+    QTest::newRow("umlauts and euro") << QStringLiteral("M\u00FCnchen \u00C4\u00D6\u00DC\u00DF \u20AC \u00A7");
+    QTest::newRow("NUL alone") << charsOf({0x0000});
+    QTest::newRow("NUL inside and at the end") << charsOf({u'a', 0x0000, u'b', 0x0000});
+    QTest::newRow("C0 controls") << rangeText(0x00, 0x1F);
+    QTest::newRow("C1 controls") << rangeText(0x80, 0x9F);
+    QTest::newRow("blanks and line ends kept") << QStringLiteral("  x \r\n\t ");
+    QTest::newRow("scrambled 256 codes") << ScrambleText(fromWindows1252([] {
+        QByteArray bytes;
+        for (int code = 0; code < 256; ++code)
+            bytes.append(char(code));
+        return bytes;
+    }()));
+    QTest::newRow("beyond 16 bits") << QStringLiteral("\U0001F600");
+    QTest::newRow("lone surrogate") << charsOf({u'a', 0xDC00, u'b'});
+    QTest::newRow("100,000 characters") << ScrambleText(QStringLiteral("Bayern;Wahr;").repeated(8334).left(100000));
+    QTest::newRow("300,000 characters") << rangeText(0x00, 0xFF).repeated(1172);
+}
+
+void TestSettingsStore::valuesComeBackExactly()
+{
+    // A written value reads back unchanged, at once and from a new store after a restart.
+    QFETCH(QString, value);
+    {
+        SettingsStore store;
+        QVERIFY(store.WriteSetting(SettingsSection::Data, QStringLiteral("080"), value));
+        const QString read = store.ReadSetting(SettingsSection::Data, QStringLiteral("080"), QStringLiteral("?"));
+        QCOMPARE(read.size(), value.size());
+        QVERIFY(read == value);
+    }
+    const SettingsStore restarted;
+    const QString read = restarted.ReadSetting(SettingsSection::Data, QStringLiteral("080"), QStringLiteral("?"));
+    QCOMPARE(read.size(), value.size());
+    QVERIFY(read == value);
+}
+
+void TestSettingsStore::writeReplacesAndSectionsAreSeparate()
+{
+    // A second write replaces the first; the same key in another section is another value.
+    SettingsStore store;
+    QVERIFY(store.WriteSetting(SettingsSection::Start, QStringLiteral("k"), QStringLiteral("first")));
+    QVERIFY(store.WriteSetting(SettingsSection::Start, QStringLiteral("k"), QStringLiteral("second")));
+    QVERIFY(store.WriteSetting(SettingsSection::Proxy, QStringLiteral("k"), QStringLiteral("proxy")));
+    QVERIFY(store.WriteSetting(SettingsSection::Start, QStringLiteral("K"), QStringLiteral("upper")));
+    QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("k")), QStringLiteral("second"));
+    QCOMPARE(store.ReadSetting(SettingsSection::Proxy, QStringLiteral("k")), QStringLiteral("proxy"));
+    QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("K")), QStringLiteral("upper"));
+    QCOMPARE(store.ReadSetting(SettingsSection::HTML, QStringLiteral("k"), QStringLiteral("none")),
+             QStringLiteral("none"));
+    QVERIFY(store.WriteSetting(SettingsSection::Start, QStringLiteral("k"), QString()));
+    QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("k"), QStringLiteral("gone")), QString());
+    QCOMPARE(storedRowCount(store.path()), 3);
+}
+
+void TestSettingsStore::storesAreIndependentConnections()
+{
+    // Two stores in one process see each other's writes and outlive each other.
+    auto first = std::make_unique<SettingsStore>();
+    SettingsStore second;
+    QVERIFY(first->WriteSetting(SettingsSection::HTML, QStringLiteral("fav3"), QStringLiteral("-1")));
+    QCOMPARE(second.ReadSetting(SettingsSection::HTML, QStringLiteral("fav3")), QStringLiteral("-1"));
+    first.reset();
+    QVERIFY(second.WriteSetting(SettingsSection::HTML, QStringLiteral("fav3"), QStringLiteral("7")));
+    QCOMPARE(second.ReadSetting(SettingsSection::HTML, QStringLiteral("fav3")), QStringLiteral("7"));
+}
+
+void TestSettingsStore::writeIsVisibleToAnotherProcess()
+{
+    // What WriteSetting stored is on disk for another program the moment it returns.
+    SettingsStore store;
+    const QString value = QStringLiteral("gr\u00FC\u00DFe ") + QString(50000, QLatin1Char('z'));
+    QVERIFY(store.WriteSetting(SettingsSection::Server, QStringLiteral("Timeout"), value));
+    QProcess reader;
+    reader.start(QStringLiteral(FUXCTL_PATH), {QStringLiteral("get"), QStringLiteral("Server"), QStringLiteral("Timeout")});
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(reader.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()), value);
+}
+
+void TestSettingsStore::damagedDatabaseIsMovedAside_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("garbage file") << QStringLiteral("garbage");
+    QTest::newRow("truncated in the header") << QStringLiteral("header");
+    QTest::newRow("truncated in the middle") << QStringLiteral("middle");
+    QTest::newRow("directory in its place") << QStringLiteral("directory");
+}
+
+void TestSettingsStore::damagedDatabaseIsMovedAside()
+{
+    // A store that cannot be read is kept under another name and a fresh store takes its place.
+    QFETCH(QString, damage);
+    const QString path = SettingsStore::defaultPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (damage == QLatin1String("directory")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (damage == QLatin1String("garbage")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray garbage;
+        for (int i = 0; i < 8192; ++i)
+            garbage.append(char((i * 7919 + 13) % 251));
+        file.write(garbage);
+    } else {
+        {
+            SettingsStore filled;
+            for (int i = 0; i < 12; ++i)
+                QVERIFY(filled.WriteSetting(SettingsSection::Data, QStringLiteral("08%1").arg(i),
+                                            QString(30000, QChar(u'a' + i))));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.size() > 100000);
+        QVERIFY(file.resize(damage == QLatin1String("header") ? 60 : file.size() / 2));
+    }
+    QByteArray original;
+    if (QFileInfo(path).isFile()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        original = file.readAll();
+    }
+
+    SettingsStore store;
+    QCOMPARE(store.ReadSetting(SettingsSection::Data, QStringLiteral("080"), QStringLiteral("default")),
+             QStringLiteral("default"));
+    const QStringList copies = damagedCopies(path);
+    QCOMPARE(copies.size(), 1);
+    const QString copy = QFileInfo(path).dir().filePath(copies.first());
+    if (damage == QLatin1String("directory")) {
+        QVERIFY(QFileInfo(copy).isDir());
+    } else {
+        QFile kept(copy);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), original);
+    }
+
+    QVERIFY(store.WriteSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("2")));
+    QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("liga")), QStringLiteral("2"));
+    QCOMPARE(SettingsStore().ReadSetting(SettingsSection::Start, QStringLiteral("liga")), QStringLiteral("2"));
+    QCOMPARE(damagedCopies(path).size(), 1);
+}
+
+void TestSettingsStore::emptyFileIsAnEmptyStore()
+{
+    // A zero-byte file is an empty store, used as it is and not moved aside.
+    const QString path = SettingsStore::defaultPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    SettingsStore store;
+    QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("0")), QStringLiteral("0"));
+    QVERIFY(store.WriteSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("5")));
+    QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("liga")), QStringLiteral("5"));
+    QVERIFY(damagedCopies(path).isEmpty());
+}
+
+void TestSettingsStore::unwritablePlaceReportsFailure()
+{
+    // When the configuration directory cannot be created, a write says so and reads give defaults.
+    QFile blocker(m_home->path() + QStringLiteral("/fux0809"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SettingsStore store;
+    QVERIFY(!store.WriteSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("1")));
+    QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("0")), QStringLiteral("0"));
+    QVERIFY(QFileInfo(blocker.fileName()).isFile());
+}
+
+void TestSettingsStore::twoProcessesWriteAtOnce()
+{
+    // Two processes writing keys of their own and one shared key at the same time lose nothing.
+    constexpr int Count = 60;
+    QProcess first;
+    QProcess second;
+    const QString self = QCoreApplication::applicationFilePath();
+    first.start(self, {QStringLiteral("--settings-writer"), QStringLiteral("A"), QString::number(Count)});
+    second.start(self, {QStringLiteral("--settings-writer"), QStringLiteral("B"), QString::number(Count)});
+    QVERIFY(first.waitForFinished(120000));
+    QVERIFY(second.waitForFinished(120000));
+    QCOMPARE(first.readAllStandardError(), QByteArray());
+    QCOMPARE(second.readAllStandardError(), QByteArray());
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+
+    const SettingsStore store;
+    const QString bulk(20000, QLatin1Char('x'));
+    for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")}) {
+        for (int i = 0; i < Count; ++i) {
+            const QString key = QStringLiteral("%1_%2").arg(name).arg(i);
+            QCOMPARE(store.ReadSetting(SettingsSection::Data, key), key + bulk);
+        }
+    }
+    const QString shared = store.ReadSetting(SettingsSection::Start, QStringLiteral("shared"));
+    QVERIFY2(shared == QStringLiteral("A_%1").arg(Count - 1) || shared == QStringLiteral("B_%1").arg(Count - 1),
+             qPrintable(shared));
+    QCOMPARE(storedRowCount(store.path()), 2 * Count + 1);
+}
+
+void TestSettingsStore::lastWriteWinsAcrossProcesses()
+{
+    // Many fuxctl processes started together each store their key; a later write of a key replaces it.
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < 8; ++i) {
+        auto writer = std::make_unique<QProcess>();
+        writer->start(QStringLiteral(FUXCTL_PATH), {QStringLiteral("set"), QStringLiteral("HTML"),
+                                                     QStringLiteral("fav%1").arg(i), QString::number(i * 3)});
+        writers.push_back(std::move(writer));
+    }
+    for (auto &writer : writers) {
+        QVERIFY(writer->waitForFinished(60000));
+        QCOMPARE(writer->readAllStandardError(), QByteArray());
+        QCOMPARE(writer->exitCode(), 0);
+    }
+    SettingsStore store;
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(store.ReadSetting(SettingsSection::HTML, QStringLiteral("fav%1").arg(i)), QString::number(i * 3));
+    QVERIFY(store.WriteSetting(SettingsSection::HTML, QStringLiteral("fav0"), QStringLiteral("mine")));
+    QProcess later;
+    later.start(QStringLiteral(FUXCTL_PATH), {QStringLiteral("set"), QStringLiteral("HTML"), QStringLiteral("fav0"),
+                                              QStringLiteral("theirs")});
+    QVERIFY(later.waitForFinished(60000));
+    QCOMPARE(later.exitCode(), 0);
+    QCOMPARE(store.ReadSetting(SettingsSection::HTML, QStringLiteral("fav0")), QStringLiteral("theirs"));
+}
+
+void TestSettingsStore::settingToInt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("in range") << QStringLiteral("5") << 0 << 11 << 5;
+    QTest::newRow("lowest") << QStringLiteral("0") << 0 << 11 << 0;
+    QTest::newRow("highest") << QStringLiteral("11") << 0 << 11 << 11;
+    QTest::newRow("above") << QStringLiteral("12") << 0 << 11 << -7;
+    QTest::newRow("negative allowed") << QStringLiteral("-1") << -1 << 19 << -1;
+    QTest::newRow("below") << QStringLiteral("-2") << -1 << 19 << -7;
+    QTest::newRow("leading zeros") << QStringLiteral("007") << 0 << 11 << 7;
+    QTest::newRow("empty") << QString() << 0 << 11 << -7;
+    QTest::newRow("letters") << QStringLiteral("abc") << 0 << 11 << -7;
+    QTest::newRow("digits then letters") << QStringLiteral("5a") << 0 << 11 << -7;
+    QTest::newRow("blank inside") << QStringLiteral("1 1") << 0 << 11 << -7;
+    QTest::newRow("blanks around") << QStringLiteral(" 5 ") << 0 << 11 << -7;
+    QTest::newRow("plus sign") << QStringLiteral("+5") << 0 << 11 << -7;
+    QTest::newRow("decimal point") << QStringLiteral("5.0") << 0 << 11 << -7;
+    QTest::newRow("beyond 32 bits") << QStringLiteral("99999999999") << INT_MIN << INT_MAX << -7;
+    QTest::newRow("32-bit stamp") << QStringLiteral("2147483647") << INT_MIN << INT_MAX << INT_MAX;
+    QTest::newRow("beyond 16 bits") << QStringLiteral("40000") << -32768 << 32767 << -7;
+    QTest::newRow("arabic digits") << QStringLiteral("\u0665") << 0 << 11 << -7;
+}
+
+void TestSettingsStore::settingToInt()
+{
+    // Only decimal text within the range is a number; everything else is the default.
+    QFETCH(QString, text);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, expected);
+    QCOMPARE(fux::settingToInt(text, -7, minimum, maximum), expected);
+}
+
+void TestSettingsStore::readIntSettingFallsBack_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("defaultValue");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Timeout stored") << QStringLiteral("Timeout") << QStringLiteral("3") << 5 << 0 << 11 << 3;
+    QTest::newRow("Timeout missing") << QStringLiteral("Timeout") << QString() << 5 << 0 << 11 << 5;
+    QTest::newRow("Timeout out of range") << QStringLiteral("Timeout") << QStringLiteral("12") << 5 << 0 << 11 << 5;
+    QTest::newRow("Timeout hand-edited") << QStringLiteral("Timeout") << QStringLiteral("dreissig") << 5 << 0 << 11 << 5;
+    QTest::newRow("liga out of range") << QStringLiteral("liga") << QStringLiteral("6") << 0 << 0 << 5 << 0;
+    QTest::newRow("liga empty") << QStringLiteral("liga") << QStringLiteral("") << 0 << 0 << 5 << 0;
+    QTest::newRow("fav no team") << QStringLiteral("fav3") << QStringLiteral("-1") << 0 << -1 << 19 << -1;
+    QTest::newRow("fav garbage") << QStringLiteral("fav3") << QStringLiteral("x") << 0 << -1 << 19 << 0;
+}
+
+void TestSettingsStore::readIntSettingFallsBack()
+{
+    // A stored number is read as such; a missing, unreadable or out-of-range one gives the key's default.
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(int, defaultValue);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, expected);
+    SettingsStore store;
+    if (!stored.isNull())
+        QVERIFY(store.WriteSetting(SettingsSection::Server, key, stored));
+    QCOMPARE(readIntSetting(store, SettingsSection::Server, key, defaultValue, minimum, maximum), expected);
+}
+
+void TestSettingsStore::readFlagSetting_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("defaultValue");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("1 ticked") << QStringLiteral("1") << false << true;
+    QTest::newRow("0 not ticked") << QStringLiteral("0") << true << false;
+    QTest::newRow("2 is not 1") << QStringLiteral("2") << true << false;
+    QTest::newRow("-1 is not 1") << QStringLiteral("-1") << true << false;
+    QTest::newRow("missing gives default on") << QString() << true << true;
+    QTest::newRow("missing gives default off") << QString() << false << false;
+    QTest::newRow("words give default") << QStringLiteral("Wahr") << true << true;
+    QTest::newRow("too large gives default") << QStringLiteral("65537") << false << false;
+}
+
+void TestSettingsStore::readFlagSetting()
+{
+    // Only the number 1 turns a flag on; a text that is no number gives the key's default.
+    QFETCH(QString, stored);
+    QFETCH(bool, defaultValue);
+    QFETCH(bool, expected);
+    SettingsStore store;
+    if (!stored.isNull())
+        QVERIFY(store.WriteSetting(SettingsSection::Proxy, QStringLiteral("en"), stored));
+    QCOMPARE(fux::readFlagSetting(store, SettingsSection::Proxy, QStringLiteral("en"), defaultValue), expected);
+}
+
+void TestSettingsStore::serverHost_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("missing") << QString() << QStringLiteral("127.0.0.1:8809");
+    QTest::newRow("address and port") << QStringLiteral("127.0.0.1:9000") << QStringLiteral("127.0.0.1:9000");
+    QTest::newRow("name without port") << QStringLiteral("localhost") << QStringLiteral("localhost");
+    QTest::newRow("blanks trimmed") << QStringLiteral(" localhost:8810 ") << QStringLiteral("localhost:8810");
+    QTest::newRow("IPv6") << QStringLiteral("[::1]:8809") << QStringLiteral("[::1]:8809");
+    QTest::newRow("empty") << QStringLiteral("") << QStringLiteral("127.0.0.1:8809");
+    QTest::newRow("blank inside") << QStringLiteral("local host") << QStringLiteral("127.0.0.1:8809");
+    QTest::newRow("path") << QStringLiteral("localhost/fux") << QStringLiteral("127.0.0.1:8809");
+    QTest::newRow("port too large") << QStringLiteral("localhost:65536") << QStringLiteral("127.0.0.1:8809");
+    QTest::newRow("port zero") << QStringLiteral("localhost:0") << QStringLiteral("127.0.0.1:8809");
+    QTest::newRow("scheme") << QStringLiteral("http://localhost") << QStringLiteral("127.0.0.1:8809");
+}
+
+void TestSettingsStore::serverHost()
+{
+    // "Server"/"Host" names the data server; unusable values give the bundled server.
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    SettingsStore store;
+    if (!stored.isNull())
+        QVERIFY(store.WriteSetting(SettingsSection::Server, KeyServerHost, stored));
+    QCOMPARE(readServerHost(store), expected);
+}
+
+int main(int argc, char *argv[])
+{
+    // The writer runs without an application object, as a library user may.
+    if (argc == 4 && qstrcmp(argv[1], "--settings-writer") == 0)
+        return runWriter(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    QCoreApplication app(argc, argv);
+    TestSettingsStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_settingsstore.moc"
