@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/ClubNameIndex.h"
+#include "core/Season.h"
+#include "core/Standings.h"
+
+#include <array>
+#include <cstdint>
+
+namespace fux {
+
+// The counts of a league's 20 clubs, built up matchday by matchday. A table
+// after matchday n is the sum of matchdays 1..n, so the rank history can add
+// one matchday at a time instead of starting over for every table.
+class TableCounts
+{
+public:
+    explicit TableCounts(LeagueId league);
+
+    // Adds matchday index day: every club counts its first played match of
+    // the day in slot order, found by exact name (home before away).
+    void addMatchday(const SeasonData &season, int day);
+
+    // Writes the counts of the league's 20 rows of table (names untouched),
+    // with -99 points for empty slots and the point deduction; Rank is 0.
+    void writeTo(Standings &table) const;
+
+    // The four ranking keys of every club packed into one ordered number.
+    using RankKeys = std::array<uint64_t, ClubSlots>;
+    RankKeys rankKeys() const;
+
+private:
+    struct Counts
+    {
+        int won = 0;
+        int drawn = 0;
+        int lost = 0;
+        int goalsFor = 0;
+        int goalsAgainst = 0;
+    };
+
+    void add(int club, int16_t own, int16_t other);
+    int16_t points(int club) const;
+
+    LeagueId m_league;
+    const ClubNameIndex *m_names;
+    std::array<Counts, ClubSlots> m_clubs{};
+};
+
+// Points, GoalDiff, GoalsFor, Played of a row as one number whose order is the
+// table's order of these keys (16-bit signed values).
+uint64_t RankKey(int16_t points, int16_t goalDiff, int16_t goalsFor, int16_t played);
+
+// The exchange ranking over the 20 keys; ranks receives Rank 1..20.
+void RankByKeys(const TableCounts::RankKeys &keys, std::array<int16_t, ClubSlots> &ranks);
+
+} // namespace fux

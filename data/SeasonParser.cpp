@@ -1,0 +1,129 @@
+#include "data/SeasonParser.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace fux {
+
+namespace {
+
+constexpr int FieldsPerEntry = 6;
+
+// A field of plain decimal digits whose value is at most max; anything else
+// (sign, blank, other characters, too large) is not a number the format knows.
+std::optional<int> decimal(QStringView field, int max)
+{
+    if (field.isEmpty() || field.size() > 6)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : field) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    if (value > max)
+        return std::nullopt;
+    return value;
+}
+
+// Goals: empty means no result (-1).
+std::optional<int16_t> goals(QStringView field)
+{
+    if (field.isEmpty())
+        return int16_t(-1);
+    const auto value = decimal(field, 32767);
+    if (!value)
+        return std::nullopt;
+    return int16_t(*value);
+}
+
+// "ddmmyyhhmm" as "dd.mm.yy hh:mm"; missing characters give empty pieces.
+QString kickOffText(const QString &kick)
+{
+    return kick.mid(0, 2) + QLatin1Char('.') + kick.mid(2, 2) + QLatin1Char('.') + kick.mid(4, 2)
+           + QLatin1Char(' ') + kick.mid(6, 2) + QLatin1Char(':') + kick.mid(8, 2);
+}
+
+int16_t progressValue(qsizetype value)
+{
+    return int16_t(std::min<qsizetype>(value, 32767));
+}
+
+} // namespace
+
+void ParseSeason(SeasonData &season, Standings &table, const QString &text, StatusProgress &status,
+                 LeagueId league)
+{
+    if (league < 0 || league >= LeagueCount)
+        return;
+
+    // All ten slots, so nothing of an earlier parse outlives this one.
+    for (int day = 0; day < MatchdaySlots; ++day) {
+        for (int slot = 0; slot < MatchSlots; ++slot) {
+            Match &match = season(slot, league, day);
+            match.Played = false;
+            match.HomeGoals = -1;
+            match.AwayGoals = -1;
+            match.KickOff.clear();
+            match.Away.clear();
+            match.Home.clear();
+        }
+    }
+    ResetTeams(table, league);
+
+    if (text.isEmpty())
+        return;
+    const QList<QStringView> entries = QStringView(text).split(QLatin1Char(';'));
+    status.setMaxProgress(progressValue(entries.size() - 1));
+    status.setCurProgress(0);
+
+    int day = 0;
+    int previousDay = 0;
+    int slot = 0;
+    QString kick;
+    for (qsizetype k = 0; k < entries.size(); ++k, ++slot) {
+        status.setCurProgress(progressValue(k));
+        status.letEventsThrough();
+
+        const QList<QStringView> fields = entries.at(k).split(QLatin1Char('|'));
+        if (fields.size() != FieldsPerEntry)
+            continue;
+
+        if (!fields.at(0).isEmpty()) {
+            const auto matchday = decimal(fields.at(0), MatchdaySlots);
+            if (!matchday || *matchday < 1)
+                continue;
+            day = *matchday - 1;
+            if (day != previousDay)
+                slot = 0;
+            previousDay = day;
+        }
+        if (!fields.at(1).isEmpty())
+            kick = fields.at(1).toString();
+
+        const auto home = decimal(fields.at(2), ClubSlots - 1);
+        const auto away = decimal(fields.at(3), ClubSlots - 1);
+        const auto homeGoals = goals(fields.at(4));
+        const auto awayGoals = goals(fields.at(5));
+        if (slot >= MatchSlots || !home || !away || !homeGoals || !awayGoals)
+            continue;
+
+        Match &match = season(slot, league, day);
+        match.KickOff = kickOffText(kick);
+        match.Home = table(league, *home).Name;
+        match.Away = table(league, *away).Name;
+        match.HomeGoals = *homeGoals;
+        match.AwayGoals = *awayGoals;
+        // A slot met twice (a matchday listed again later) must not stay
+        // played without its goals.
+        match.Played = !fields.at(4).isEmpty() && !fields.at(5).isEmpty();
+    }
+    status.setCurProgress(0);
+}
+
+void ParseSeason(Standings &table, const QString &text, StatusProgress &status, LeagueId league)
+{
+    ParseSeason(SeasonMatches, table, text, status, league);
+}
+
+} // namespace fux

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/League.h"
+#include "core/Season.h"
+
+#include <QString>
+
+namespace fux::test {
+
+// Puts one fixture into season by club indices of the league's list; goals of
+// -1 leave the match without a result.
+inline void PutMatch(SeasonData &season, LeagueId league, int day, int slot, int home, int away,
+                     int homeGoals, int awayGoals, const QString &kickOff = QString())
+{
+    Match &match = season(slot, league, day);
+    match.Home = ClubName(league, home);
+    match.Away = ClubName(league, away);
+    match.HomeGoals = int16_t(homeGoals);
+    match.AwayGoals = int16_t(awayGoals);
+    match.Played = homeGoals >= 0 && awayGoals >= 0;
+    match.KickOff = kickOff;
+}
+
+// The ranks of a league's 20 rows in club-list order.
+template<typename Table>
+QList<int> RanksOf(const Table &table, LeagueId league)
+{
+    QList<int> ranks;
+    for (int club = 0; club < ClubSlots; ++club)
+        ranks << table(league, club).Rank;
+    return ranks;
+}
+
+} // namespace fux::test
