@@ -10,11 +10,12 @@
 
 namespace fux {
 
-frmHistory::frmHistory(DataServerClient &client, Prompts &prompts, QWidget *opener)
+frmHistory::frmHistory(DataServerClient &client, Prompts &prompts, QWidget *opener, std::function<bool()> isOnline)
     : QDialog(opener)
     , m_client(client)
     , m_prompts(prompts)
     , m_opener(opener)
+    , m_isOnline(std::move(isOnline))
     , m_text1(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("frmHistory"));
@@ -32,7 +33,8 @@ void frmHistory::LoadWindow()
     ui::centreOver(this, m_opener);
 
     bool failed = false;
-    if (!m_client.IsOnline()) {
+    const bool online = m_isOnline ? m_isOnline() : m_client.IsOnline();
+    if (!online) {
         m_text = BuiltInChangeLog();
     } else {
         const QString answer = m_client.HttpGet(VersionHistoryPath, false, ConnectionFailedText);

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QPlainTextEdit;
 
 namespace fux {
@@ -14,7 +16,9 @@ class Prompts;
 class frmHistory final : public QDialog
 {
 public:
-    frmHistory(DataServerClient &client, Prompts &prompts, QWidget *opener = nullptr);
+    // isOnline: the connection test; the client's IsOnline when empty.
+    frmHistory(DataServerClient &client, Prompts &prompts, QWidget *opener = nullptr,
+               std::function<bool()> isOnline = {});
 
     // Title, centring and the text (at most one request).
     void LoadWindow();
@@ -28,6 +32,7 @@ private:
     DataServerClient &m_client;
     Prompts &m_prompts;
     QWidget *m_opener;
+    std::function<bool()> m_isOnline;
     QPlainTextEdit *m_text1;
     QString m_text;
 };
