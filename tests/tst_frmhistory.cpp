@@ -7,6 +7,7 @@
 #include "testsupport/DataServerProcess.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedHttpServer.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/TestEnvironment.h"
 #include "ui/components/WidgetGeometry.h"
 #include "update/Version.h"
@@ -180,6 +181,7 @@ void FrmHistoryTest::layoutAndTitle()
     // The built-in change log is longer than the window: the scroll bar has a range.
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    test::saveScreenshot(&window, QStringLiteral("frmHistory-built-in"));
     QVERIFY(text1(window)->verticalScrollBar()->maximum() > 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppInfo.h"
 #include "testsupport/RecordingPrompts.h"
+#include "testsupport/Screenshot.h"
 #include "ui/components/WidgetGeometry.h"
 
 #include <QLabel>
@@ -123,6 +124,7 @@ void FrmInfoTest::escapeCloses()
     window.LoadWindow();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    test::saveScreenshot(&window, QStringLiteral("frmInfo"));
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
     QVERIFY(desktop.opened.isEmpty());

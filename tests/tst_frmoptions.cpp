@@ -3,6 +3,7 @@
 #include "data/Coding.h"
 #include "settings/RuntimeSettings.h"
 #include "settings/SettingsStore.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/TestEnvironment.h"
 #include "ui/components/WidgetGeometry.h"
 
@@ -366,6 +367,7 @@ void FrmOptionsTest::proxyBoxEnablesAndGreysFields()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
+    test::saveScreenshot(&window, QStringLiteral("frmOptions-empty-store"));
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(box->isChecked());
     for (const QString &name : ProxyFields) {
@@ -549,6 +551,7 @@ void FrmOptionsTest::tabbingIntoPasswordSelectsWholeText()
     password->setCursorPosition(2);
     QVERIFY(!password->hasSelectedText());
     QTest::keyClick(user, Qt::Key_Tab);
+    test::saveScreenshot(&window, QStringLiteral("frmOptions-proxy-password-focused"));
     QCOMPARE(QApplication::focusWidget(), password);
     QCOMPARE(password->selectionStart(), 0);
     QCOMPARE(password->selectionLength(), 6);

@@ -7,6 +7,7 @@
 #include "testsupport/DataServerProcess.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedHttpServer.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/TestEnvironment.h"
 #include "ui/components/WidgetGeometry.h"
 #include "update/Version.h"
@@ -213,6 +214,7 @@ void FrmUpdateTest::situationsFromDataServer()
     window.LoadWindow();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    test::saveScreenshot(&window, QStringLiteral("frmUpdate-") + latest);
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Update  -  FUX 08/09 v2.0.0"));
     auto *installed = control<QLabel>(window, QStringLiteral("lblVersions_0"));
@@ -238,8 +240,12 @@ void FrmUpdateTest::serverDown()
 
     frmUpdate window(*m_client, m_prompts, m_desktop);
     window.LoadWindow();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    test::saveScreenshot(&window, QStringLiteral("frmUpdate-server-down"));
     QCOMPARE(control<QLabel>(window, QStringLiteral("lblVersions_0"))->text(), QStringLiteral("2.0.0"));
     QCOMPARE(control<QLabel>(window, QStringLiteral("lblVersions_1"))->text(), QStringLiteral("???"));
+    QVERIFY(pixelsOf(control<QLabel>(window, QStringLiteral("Label2_2")), Red) > 0);
     QCOMPARE(visibleSentence(window), 2);
     QCOMPARE(textColour(control<QLabel>(window, QStringLiteral("lblVersions_0"))), Blue);
     QVERIFY(!control<QPushButton>(window, QStringLiteral("cmdDownload"))->isEnabled());

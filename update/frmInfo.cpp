@@ -1,10 +1,10 @@
 #include "update/frmInfo.h"
 
 #include "core/AppInfo.h"
+#include "core/ClubBadge.h"
 #include "core/Prompts.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/WidgetLinkLabel.h"
-#include "update/FuxEmblem.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -27,7 +27,10 @@ frmInfo::frmInfo(Desktop &desktop, const QString &serverHost, QWidget *opener)
     m_image1->setObjectName(QStringLiteral("Image1"));
     ui::placeTwips(m_image1, 120, 120, 1680, 1680);
     const int edge = ui::twips(1680);
-    m_image1->setPixmap(QPixmap::fromImage(DrawFuxEmblem(edge, devicePixelRatioF())));
+    const qreal ratio = devicePixelRatioF();
+    QImage logo = FuxLogo(qRound(edge * ratio), qRound(edge * ratio));
+    logo.setDevicePixelRatio(ratio);
+    m_image1->setPixmap(QPixmap::fromImage(logo));
 
     m_versionLine->setObjectName(QStringLiteral("Label1_0"));
     ui::placeTwips(m_versionLine, 2040, 360, 3840, 255);
