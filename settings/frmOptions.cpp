@@ -4,6 +4,7 @@
 #include "data/Coding.h"
 #include "settings/ProxyPort.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsValues.h"
 #include "settings/TimeoutTable.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/WidgetSelectingLineEdit.h"
@@ -22,18 +23,6 @@ namespace fux {
 namespace {
 constexpr int Int16Min = std::numeric_limits<int16_t>::min();
 constexpr int Int16Max = std::numeric_limits<int16_t>::max();
-
-// A stored number; a hand-edited value that is no whole number in range
-// falls back to the key's default.
-int storedNumber(const SettingsStore &store, SettingsSection section, const QString &key, int defaultValue,
-                 int lowest = Int16Min, int highest = Int16Max)
-{
-    bool ok = false;
-    const qlonglong value = store.ReadSetting(section, key, QString::number(defaultValue)).trimmed().toLongLong(&ok);
-    if (!ok || value < lowest || value > highest)
-        return defaultValue;
-    return int(value);
-}
 
 QString flagText(const QCheckBox *box)
 {
@@ -163,48 +152,46 @@ void frmOptions::SettingsLoad()
 
     for (int league = 0; league < 6; ++league) {
         m_settings.UpdateStamp[league] =
-            storedNumber(m_store, SettingsSection::Data, QStringLiteral("08u") + QString::number(league), 0,
-                         std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+            readIntSetting(m_store, SettingsSection::Data, updateStampKey(league), 0,
+                           std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     }
 
     // Only a stored 1 ticks a box; the toggled signal runs the proxy rule.
-    m_chkUsingProxy->setChecked(storedNumber(m_store, SettingsSection::Proxy, QStringLiteral("en"), 0) == 1);
-    m_chkAutoDownload->setChecked(storedNumber(m_store, SettingsSection::Start, QStringLiteral("autodl"), 1) == 1);
-    m_chkAutoUpdate->setChecked(storedNumber(m_store, SettingsSection::Start, QStringLiteral("autoup"), 1) == 1);
+    m_chkUsingProxy->setChecked(readFlagSetting(m_store, SettingsSection::Proxy, KeyProxyEnabled, false));
+    m_chkAutoDownload->setChecked(readFlagSetting(m_store, SettingsSection::Start, KeyAutoDownload, true));
+    m_chkAutoUpdate->setChecked(readFlagSetting(m_store, SettingsSection::Start, KeyAutoUpdate, true));
 
-    m_txtProxyServer->setText(m_store.ReadSetting(SettingsSection::Proxy, QStringLiteral("Address")));
-    m_txtProxyPort->setText(m_store.ReadSetting(SettingsSection::Proxy, QStringLiteral("Port")));
-    m_txtProxyUser->setText(m_store.ReadSetting(SettingsSection::Proxy, QStringLiteral("User")));
-    m_txtProxyPassword->setText(ScrambleText(m_store.ReadSetting(SettingsSection::Proxy, QStringLiteral("Pass"))));
+    m_txtProxyServer->setText(m_store.ReadSetting(SettingsSection::Proxy, KeyProxyAddress));
+    m_txtProxyPort->setText(m_store.ReadSetting(SettingsSection::Proxy, KeyProxyPort));
+    m_txtProxyUser->setText(m_store.ReadSetting(SettingsSection::Proxy, KeyProxyUser));
+    m_txtProxyPassword->setText(ScrambleText(m_store.ReadSetting(SettingsSection::Proxy, KeyProxyPassword)));
 
-    m_cmbServerTimeout->setCurrentIndex(storedNumber(m_store, SettingsSection::Server, QStringLiteral("Timeout"),
-                                                     DefaultTimeoutPosition, 0, TimeoutEntryCount - 1));
+    m_cmbServerTimeout->setCurrentIndex(readIntSetting(m_store, SettingsSection::Server, KeyTimeout,
+                                                       DefaultTimeoutPosition, 0, TimeoutEntryCount - 1));
 
-    m_settings.Id = ScrambleText(m_store.ReadSetting(SettingsSection::Start, QStringLiteral("id")));
-    m_settings.Id0 = ScrambleText(m_store.ReadSetting(SettingsSection::Start, QStringLiteral("id0")));
+    m_settings.Id = ScrambleText(m_store.ReadSetting(SettingsSection::Start, KeyId));
+    m_settings.Id0 = ScrambleText(m_store.ReadSetting(SettingsSection::Start, KeyId0));
 
     m_settings.ServerTimeoutMs = TimeoutMilliseconds(m_cmbServerTimeout->currentIndex());
 
     // An unreadable third part counts as unknown, so the start-up obtains it anew.
-    const QString id1 = m_store.ReadSetting(SettingsSection::Start, QStringLiteral("id1"));
-    bool ok = false;
-    const int id1Value = id1.isEmpty() ? -1 : ScrambleText(id1).trimmed().toInt(&ok);
-    m_settings.Id1 = int16_t(ok && id1Value >= Int16Min && id1Value <= Int16Max ? id1Value : -1);
+    const QString id1 = m_store.ReadSetting(SettingsSection::Start, KeyId1);
+    m_settings.Id1 = int16_t(id1.isEmpty() ? -1 : settingToInt(ScrambleText(id1), -1, Int16Min, Int16Max));
 
     SettingsSave();
 }
 
 void frmOptions::SettingsSave()
 {
-    m_store.WriteSetting(SettingsSection::Start, QStringLiteral("autodl"), flagText(m_chkAutoDownload));
-    m_store.WriteSetting(SettingsSection::Start, QStringLiteral("autoup"), flagText(m_chkAutoUpdate));
-    m_store.WriteSetting(SettingsSection::Start, QStringLiteral("id"), ScrambleText(m_settings.Id));
-    m_store.WriteSetting(SettingsSection::Proxy, QStringLiteral("en"), flagText(m_chkUsingProxy));
-    m_store.WriteSetting(SettingsSection::Proxy, QStringLiteral("Address"), m_txtProxyServer->text());
-    m_store.WriteSetting(SettingsSection::Proxy, QStringLiteral("Port"), m_txtProxyPort->text());
-    m_store.WriteSetting(SettingsSection::Proxy, QStringLiteral("User"), m_txtProxyUser->text());
-    m_store.WriteSetting(SettingsSection::Proxy, QStringLiteral("Pass"), ScrambleText(m_txtProxyPassword->text()));
-    m_store.WriteSetting(SettingsSection::Server, QStringLiteral("Timeout"),
+    m_store.WriteSetting(SettingsSection::Start, KeyAutoDownload, flagText(m_chkAutoDownload));
+    m_store.WriteSetting(SettingsSection::Start, KeyAutoUpdate, flagText(m_chkAutoUpdate));
+    m_store.WriteSetting(SettingsSection::Start, KeyId, ScrambleText(m_settings.Id));
+    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyEnabled, flagText(m_chkUsingProxy));
+    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyAddress, m_txtProxyServer->text());
+    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyPort, m_txtProxyPort->text());
+    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyUser, m_txtProxyUser->text());
+    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyPassword, ScrambleText(m_txtProxyPassword->text()));
+    m_store.WriteSetting(SettingsSection::Server, KeyTimeout,
                          QString::number(m_cmbServerTimeout->currentIndex()));
 
     if (const std::optional<int> port = ParseProxyPort(m_txtProxyPort->text()))

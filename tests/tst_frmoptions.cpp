@@ -522,7 +522,9 @@ void FrmOptionsTest::passwordMaskedAndScrambled()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     password->setFocus();
-    QTest::keyClicks(password, QStringLiteral("Pa55wört"));
+    QTest::keyClicks(password, QStringLiteral("Pa55w"));
+    password->insert(QStringLiteral("ö")); // typed through the input method
+    QTest::keyClicks(password, QStringLiteral("rt"));
     QCOMPARE(password->text(), QStringLiteral("Pa55wört"));
     QCOMPARE(password->displayText(), QStringLiteral("########"));
     QCOMPARE(password->echoMode(), QLineEdit::Password);
