@@ -2,8 +2,8 @@
 
 #include "core/AppInfo.h"
 #include "data/Windows1252.h"
+#include "update/Version.h"
 
-#include <QStringList>
 
 namespace fux {
 
@@ -34,50 +34,16 @@ QString escaped(const QString &text)
 
 QByteArray VersionHistoryText(const QString &latestVersion)
 {
-    QStringList lines;
+    QString history;
     if (latestVersion != ProgramVersion && !latestVersion.isEmpty()) {
-        lines << QStringLiteral("v%1").arg(latestVersion)
-              << QStringLiteral("- Aktuelle Spielpläne und Ergebnisse aller sechs Ligen")
-              << QStringLiteral("- Kleinere Fehlerbehebungen") << QString();
+        history = QStringLiteral("v%1\n"
+                                 "- Aktuelle Spielpläne und Ergebnisse aller sechs Ligen\n"
+                                 "- Kleinere Fehlerbehebungen\n\n")
+                      .arg(latestVersion);
     }
-    lines << QStringLiteral("v2.0.0 (15.07.2008)")
-          << QStringLiteral("- 2 zusätzliche Ligen (3. Bundesliga und Regionalliga West)") << QString()
-          << QStringLiteral("v1.4.2 (12.05.2008)")
-          << QStringLiteral("- Anzeige möglicher Platzierungen in Statistiken")
-          << QStringLiteral("- 6 Punkte Abzug für den Zweitligist TuS Koblenz") << QString()
-          << QStringLiteral("v1.4.1 (27.10.2007)")
-          << QStringLiteral("- Neue Funktion \"HTML-Export\" für Webpages")
-          << QStringLiteral("- Servertimeout einstellbar")
-          << QStringLiteral("- Zuletzt gewähltes Team bei Statistiken wird pro Liga gespeichert")
-          << QStringLiteral("- Spieltagsanzeige berichtigt")
-          << QStringLiteral("- Berichtigung eines Schreibfehlers beim Ausdruck")
-          << QStringLiteral("- Zusätzliche Anzeige des Wochentags und Datums beim Ausdruck")
-          << QStringLiteral("- Fehler beim automatischen Download der Regionalligen berichtigt") << QString()
-          << QStringLiteral("v1.4.0 (25.07.2007)")
-          << QStringLiteral("- Regionalligen Nord und Süd wurden hinzugefügt")
-          << QStringLiteral("- Zum Drucken kann ein beliebiger Drucker ausgewählt werden") << QString()
-          << QStringLiteral("v1.3.0 (28.01.2007)")
-          << QStringLiteral("- Nach neuesten Updates beim Programmstart suchen")
-          << QStringLiteral("- Automatischer Download der Daten beim Programmstart")
-          << QStringLiteral("- Bereitstellung mehrerer Datenserver")
-          << QStringLiteral("- Daten können im- und exportiert werden") << QString()
-          << QStringLiteral("v1.2.3 (12.11.2006)")
-          << QStringLiteral("- Unbekannter Fehler bei Programmaufruf behoben")
-          << QStringLiteral("- Datentransfer für Update optimiert") << QString()
-          << QStringLiteral("v1.2.2 (12.08.2006)") << QStringLiteral("- Falschen Titel beim Drucken behoben")
-          << QStringLiteral("- Vereinslogos beim Wechseln der Ligen berichtigt")
-          << QStringLiteral("- Falsche Spieltagsdaten beim Download überarbeitet")
-          << QStringLiteral("- Fehlermeldungen bei nicht vorhandener Internetverbindung") << QString()
-          << QStringLiteral("v1.2.1 (02.07.2006)") << QStringLiteral("- Auto-Update-Funktion eingebaut")
-          << QStringLiteral("- Mannschafts-Platzierungen berichtigt")
-          << QStringLiteral("- Spieltag-Statistiken berichtigt")
-          << QStringLiteral("- Für Erststart des Programms kein Internetzugang mehr nötig")
-          << QStringLiteral("- Spieltagübersicht über die ESC-Taste anwählbar")
-          << QStringLiteral("- Datenersetzung bei Spieltagen berichtigt") << QString()
-          << QStringLiteral("v1.2.0 (28.06.2006)") << QStringLiteral("- 1. und 2. Liga in einem Programm")
-          << QStringLiteral("- Statistiken zu jeder Mannschaft vorhanden")
-          << QStringLiteral("- Neue Datenquelle, somit schnellere Zugriffszeiten");
-    return toWindows1252(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QString builtIn = BuiltInChangeLog();
+    builtIn.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return toWindows1252(history + builtIn + QLatin1Char('\n'));
 }
 
 QByteArray HomePage(const QString &latestVersion)
