@@ -16,6 +16,14 @@ class SettingsStore;
 inline const QString RefusedMarker = QStringLiteral("k71e9p/)=QRt");
 inline const QString UnchangedMarker = QStringLiteral("(*hQV(+m3wk)=%+");
 
+// What a failed league download tells the user (exclamation icon).
+extern const QString NoConnectionMessage;   // no connection, overloaded, unusable reply
+extern const QString BlockedRequestMessage; // software between program and server
+extern const QString UnavailableMessage;    // service switched off for now
+
+// Bodies larger than this are no reply of the data server.
+inline constexpr qint64 MaxReplyBytes = 4 * 1024 * 1024;
+
 // Seconds from 1970-01-01 00:00:00 to the local date and time d, minus 7200.
 int32_t UnixTime(const QDateTime &d);
 
@@ -29,6 +37,9 @@ public:
 
     bool IsOnline() const;
     QString HttpGet(const QString &path, bool firstLineOnly, const QString &fallback);
+
+    // The first line of the league data reply as received.
+    QString RequestLeagueData(StatusProgress &status, LeagueId league, int32_t stamp);
 
     // 0 new data parsed into season, 1 no newer data, 2 failure (already shown).
     int DownloadLeague(SeasonData &season, Standings &table, StatusProgress &status, LeagueId league,

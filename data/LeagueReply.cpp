@@ -1,0 +1,84 @@
+#include "data/LeagueReply.h"
+
+#include "core/AppInfo.h"
+#include "data/Coding.h"
+#include "data/DataServerClient.h"
+
+#include <QStringList>
+
+namespace fux {
+
+namespace {
+
+bool isDecimal(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+std::optional<int32_t> decimalStamp(const QString &text)
+{
+    const QString digits = text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;
+    if (!isDecimal(digits))
+        return std::nullopt;
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return int32_t(value);
+}
+
+bool isClubIndex(const QString &text)
+{
+    return isDecimal(text) && text.size() <= 2 && text.toInt() < ClubSlots;
+}
+
+} // namespace
+
+LeagueReply ClassifyLeagueReply(const QString &raw)
+{
+    // Our server ends its status words with CR LF, and first-line reading
+    // keeps the CR.
+    QString line = raw;
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+
+    LeagueReply reply;
+    if (line == ConnectionFailedText) {
+        reply.kind = LeagueReplyKind::NoConnection;
+    } else if (line == RefusedMarker) {
+        reply.kind = LeagueReplyKind::Refused;
+    } else if (line == UnchangedMarker) {
+        reply.kind = LeagueReplyKind::Unchanged;
+    } else if (line == QLatin1String("1")) {
+        reply.kind = LeagueReplyKind::Unavailable;
+    } else if (line == QLatin1String("2")) {
+        reply.kind = LeagueReplyKind::Busy;
+    } else {
+        reply.kind = LeagueReplyKind::Data;
+        const QStringList parts = FlipHighBits(line).split(QStringLiteral("<>"));
+        reply.data = parts.first();
+        if (parts.size() == 2)
+            reply.stamp = decimalStamp(parts.at(1));
+    }
+    return reply;
+}
+
+bool HoldsSeasonEntry(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QStringView entry : QStringView(text).split(QLatin1Char(';'))) {
+        const QList<QStringView> fields = entry.split(QLatin1Char('|'));
+        if (fields.size() == 6 && isClubIndex(fields.at(2).toString()) && isClubIndex(fields.at(3).toString()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace fux
