@@ -143,7 +143,8 @@ DataServerClient::DataServerClient(SettingsStore &store, Prompts &prompts)
 
 QString DataServerClient::host() const
 {
-    return m_store.ReadSetting(SettingsSection::Server, QStringLiteral("Host"), DefaultServerHost);
+    const QString stored = m_store.ReadSetting(SettingsSection::Server, QStringLiteral("Host")).trimmed();
+    return stored.isEmpty() ? DefaultServerHost : stored;
 }
 
 QString DataServerClient::baseAddress() const

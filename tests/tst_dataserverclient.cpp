@@ -1,0 +1,503 @@
+#include "core/AppInfo.h"
+#include "core/Clock.h"
+#include "core/League.h"
+#include "core/Season.h"
+#include "core/Standings.h"
+#include "core/StatusProgress.h"
+#include "data/Coding.h"
+#include "data/DataServerClient.h"
+#include "data/LeagueReply.h"
+#include "data/SeasonCache.h"
+#include "data/Windows1252.h"
+#include "settings/RuntimeSettings.h"
+#include "settings/SettingsStore.h"
+#include "testsupport/DataServerProcess.h"
+#include "testsupport/RecordingPrompts.h"
+#include "testsupport/ScriptedHttpServer.h"
+#include "testsupport/TestEnvironment.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace fux;
+using fux::test::RecordingPrompts;
+using fux::test::ScriptedHttpServer;
+
+namespace {
+
+const QString Fallback = ConnectionFailedText;
+// Two matches of matchday 1 in the server form.
+const QString SmallSeason = QStringLiteral("1|1508082030|0|3|2|1;|1608081530|14|1|0|");
+
+QByteArray toggled(const QString &text)
+{
+    return toWindows1252(FlipHighBits(text));
+}
+
+QString stampSetting(SettingsStore &store, LeagueId league)
+{
+    return store.ReadSetting(SettingsSection::Data, QStringLiteral("08u%1").arg(league), QStringLiteral("none"));
+}
+
+} // namespace
+
+class TestDataServerClient final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void unixTime_data();
+    void unixTime();
+    void requestForm();
+    void replyForms_data();
+    void replyForms();
+    void failedConnections_data();
+    void failedConnections();
+    void timeOut();
+    void hostSetting_data();
+    void hostSetting();
+    void loopbackIsOnline_data();
+    void loopbackIsOnline();
+    void classifyReply_data();
+    void classifyReply();
+    void downloadLeague_data();
+    void downloadLeague();
+    void downloadRequest();
+    void bundledServerExchange();
+    void bundledServerModes_data();
+    void bundledServerModes();
+
+private:
+    void useHost(const QString &hostAndPort)
+    {
+        m_store->WriteSetting(SettingsSection::Server, QStringLiteral("Host"), hostAndPort);
+    }
+
+    std::unique_ptr<fux::test::TemporaryConfigHome> m_home;
+    std::unique_ptr<SettingsStore> m_store;
+    RecordingPrompts m_prompts;
+    SilentStatusProgress m_status;
+    std::unique_ptr<DataServerClient> m_client;
+};
+
+void TestDataServerClient::init()
+{
+    m_home = std::make_unique<fux::test::TemporaryConfigHome>();
+    m_store = std::make_unique<SettingsStore>(m_home->path() + QStringLiteral("/settings.sqlite"));
+    m_prompts.shown.clear();
+    m_client = std::make_unique<DataServerClient>(*m_store, m_prompts);
+    RuntimeSettings = RuntimeSettingsData{};
+    RuntimeSettings.ServerTimeoutMs = 5000;
+    RuntimeSettings.Id = QStringLiteral("00-1A-2B-3C-4D-5E");
+    RuntimeSettings.Id0 = QStringLiteral("rasenrechner");
+    RuntimeSettings.Id1 = 18;
+    SeasonMatches.clear();
+}
+
+void TestDataServerClient::cleanup()
+{
+    Clock::clearFixedNow();
+    m_client.reset();
+    m_store.reset();
+    m_home.reset();
+}
+
+void TestDataServerClient::unixTime_data()
+{
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("two hours after the epoch") << QDateTime(QDate(1970, 1, 1), QTime(2, 0)) << 0;
+    QTest::newRow("before the epoch") << QDateTime(QDate(1969, 12, 31), QTime(23, 0)) << -10800;
+    QTest::newRow("release day noon") << QDateTime(QDate(2008, 7, 15), QTime(12, 0)) << 1216116000;
+    QTest::newRow("last second of 32 bits") << QDateTime(QDate(2038, 1, 19), QTime(5, 14, 7)) << 2147483647;
+}
+
+void TestDataServerClient::unixTime()
+{
+    // The local wall-clock time counts as seconds since 1970 minus two hours, whatever the zone.
+    QFETCH(QDateTime, when);
+    QFETCH(int, expected);
+    QCOMPARE(UnixTime(when), expected);
+    QCOMPARE(UnixTime(QDateTime(when.date(), when.time(), QTimeZone(3600 * 9))), expected);
+}
+
+void TestDataServerClient::requestForm()
+{
+    // One GET carries the path, the toggled agent text, Keep-Alive and no cache use.
+    ScriptedHttpServer server;
+    QVERIFY(server.listen());
+    server.setBody("Neuigkeiten");
+    useHost(server.hostAndPort());
+    Clock::setFixedNow(QDateTime(QDate(2008, 8, 15), QTime(20, 30)));
+
+    QCOMPARE(m_client->HttpGet(QStringLiteral("/fux/ud/news0809.php"), false, Fallback), QStringLiteral("Neuigkeiten"));
+    QCOMPARE(server.requests.size(), 1);
+    const fux::test::ScriptedRequest &request = server.requests.first();
+    QCOMPARE(request.method, QByteArray("GET"));
+    QCOMPARE(request.target, QByteArray("/fux/ud/news0809.php"));
+    QCOMPARE(request.header("Connection").toLower(), QByteArray("keep-alive"));
+    QCOMPARE(request.header("Cache-Control"), QByteArray("no-cache"));
+    const QByteArray agent = request.header("User-Agent");
+    QCOMPARE(fromWindows1252(FlipHighBits(agent)),
+             QStringLiteral("FUX0809-121882500018") + QStringLiteral("00-1A-2B-3C-4D-5E°rasenrechner"));
+    // Every character travels with its top bit toggled; the degree sign becomes "0".
+    QCOMPARE(quint8(agent.at(0)), quint8('F' + 128));
+    QVERIFY(agent.contains("0" + toggled(QStringLiteral("rasenrechner"))));
+}
+
+void TestDataServerClient::replyForms_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("firstLineOnly");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain text") << 200 << QByteArray("Hallo Welt") << false << QStringLiteral("Hallo Welt");
+    QTest::newRow("several lines, whole") << 200 << QByteArray("eins\r\nzwei\nsechs") << false
+                                          << QStringLiteral("eins\r\nzwei\nsechs");
+    QTest::newRow("several lines, first keeps its CR") << 200 << QByteArray("eins\r\nzwei\nsechs") << true
+                                                       << QStringLiteral("eins\r");
+    QTest::newRow("first line without CR") << 200 << QByteArray("eins\nzwei") << true << QStringLiteral("eins");
+    QTest::newRow("one character") << 200 << QByteArray("x") << false << Fallback;
+    QTest::newRow("empty body") << 200 << QByteArray() << false << Fallback;
+    QTest::newRow("first line of one character") << 200 << QByteArray("1\nmehr") << true << Fallback;
+    QTest::newRow("status word with CR LF") << 200 << QByteArray("1\r\n") << true << QStringLiteral("1\r");
+    QTest::newRow("not-found page") << 404 << QByteArray("<html><h1>Seite nicht gefunden</h1></html>") << false
+                                    << Fallback;
+    QTest::newRow("not-found text with status 200") << 200 << QByteArray("Seite nicht gefunden") << false << Fallback;
+    QTest::newRow("not-found text beyond the first line") << 200 << QByteArray("Zeile\nSeite nicht gefunden") << true
+                                                          << QStringLiteral("Zeile");
+    QTest::newRow("wrong case is no not-found page") << 200 << QByteArray("seite nicht gefunden") << false
+                                                     << QStringLiteral("seite nicht gefunden");
+    QTest::newRow("status code not examined") << 500 << QByteArray("Wartungsarbeiten") << false
+                                              << QStringLiteral("Wartungsarbeiten");
+    QTest::newRow("Windows-1252 bytes") << 200 << QByteArray("\xe4\x80\x9f\xb0\x81") << false
+                                        << QStringLiteral("ä€Ÿ°\u0081");
+    QTest::newRow("exactly 4 MiB") << 200 << QByteArray(int(MaxReplyBytes), 'a') << false
+                                   << QString(int(MaxReplyBytes), QLatin1Char('a'));
+    QTest::newRow("one byte over 4 MiB") << 200 << QByteArray(int(MaxReplyBytes) + 1, 'a') << false << Fallback;
+}
+
+void TestDataServerClient::replyForms()
+{
+    // The body becomes the result, cut to its first line where asked; unusable bodies give the fallback.
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, firstLineOnly);
+    QFETCH(QString, expected);
+
+    ScriptedHttpServer server;
+    QVERIFY(server.listen());
+    server.setBody(body, status);
+    useHost(server.hostAndPort());
+    const QString result = m_client->HttpGet(QStringLiteral("/fux/dl/de0809.php?s=1"), firstLineOnly, Fallback);
+    QCOMPARE(result.size(), expected.size());
+    QCOMPARE(result, expected);
+    QCOMPARE(server.requests.size(), 1);
+    QCOMPARE(server.requests.first().target, QByteArray("/fux/dl/de0809.php?s=1"));
+}
+
+void TestDataServerClient::failedConnections_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::newRow("nobody listening") << QStringLiteral("dead");
+    QTest::newRow("host with a blank") << QStringLiteral("127.0.0 .1:8809");
+    QTest::newRow("no host name") << QStringLiteral(":8809");
+    QTest::newRow("port out of range") << QStringLiteral("127.0.0.1:99999");
+}
+
+void TestDataServerClient::failedConnections()
+{
+    // Requests that reach no server give the caller's fallback and show nothing.
+    QFETCH(QString, host);
+    if (host == QLatin1String("dead")) {
+        ScriptedHttpServer closed;
+        QVERIFY(closed.listen());
+        host = closed.hostAndPort();
+    }
+    m_store->WriteSetting(SettingsSection::Server, QStringLiteral("Host"), host);
+    QCOMPARE(m_client->HttpGet(QStringLiteral("/fux/ud/news0809.php"), false, Tagline), Tagline);
+    QVERIFY(m_prompts.shown.isEmpty());
+}
+
+void TestDataServerClient::timeOut()
+{
+    // A server that never answers gives the fallback after the configured time-out.
+    ScriptedHttpServer server;
+    QVERIFY(server.listen());
+    server.setReply({200, {}, true});
+    useHost(server.hostAndPort());
+    RuntimeSettings.ServerTimeoutMs = 500;
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(m_client->HttpGet(QStringLiteral("/fux/ud/news0809.php"), false, Fallback), Fallback);
+    QVERIFY2(timer.elapsed() >= 400, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(server.requests.size(), 1);
+}
+
+void TestDataServerClient::hostSetting_data()
+{
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("host");
+    QTest::newRow("not set") << false << QString() << DefaultServerHost;
+    QTest::newRow("empty") << true << QString() << DefaultServerHost;
+    QTest::newRow("blanks") << true << QStringLiteral("  ") << DefaultServerHost;
+    QTest::newRow("name and port") << true << QStringLiteral("daten.example:8080") << QStringLiteral("daten.example:8080");
+    QTest::newRow("surrounding blanks") << true << QStringLiteral(" 127.0.0.1:9 ") << QStringLiteral("127.0.0.1:9");
+}
+
+void TestDataServerClient::hostSetting()
+{
+    // The server host comes from "Server"/"Host"; nothing usable there means the bundled server.
+    QFETCH(bool, written);
+    QFETCH(QString, stored);
+    QFETCH(QString, host);
+    if (written)
+        useHost(stored);
+    QCOMPARE(m_client->host(), host);
+    QCOMPARE(m_client->baseAddress(), QStringLiteral("http://") + host);
+}
+
+void TestDataServerClient::loopbackIsOnline_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::newRow("IPv4 with port") << QStringLiteral("127.0.0.1:8809");
+    QTest::newRow("IPv4 without port") << QStringLiteral("127.0.0.1");
+    QTest::newRow("other loopback address") << QStringLiteral("127.1.2.3:80");
+    QTest::newRow("localhost") << QStringLiteral("LocalHost:8809");
+    QTest::newRow("IPv6") << QStringLiteral("[::1]:8809");
+}
+
+void TestDataServerClient::loopbackIsOnline()
+{
+    // A data server on the user's own machine is always reachable.
+    QFETCH(QString, host);
+    useHost(host);
+    QVERIFY(m_client->IsOnline());
+}
+
+void TestDataServerClient::classifyReply_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<qint64>("stamp"); // -1: none
+
+    const int data = int(LeagueReplyKind::Data);
+    QTest::newRow("fallback") << Fallback << int(LeagueReplyKind::NoConnection) << QString() << qint64(-1);
+    QTest::newRow("refused") << RefusedMarker << int(LeagueReplyKind::Refused) << QString() << qint64(-1);
+    QTest::newRow("refused with CR") << RefusedMarker + QLatin1Char('\r') << int(LeagueReplyKind::Refused) << QString()
+                                     << qint64(-1);
+    QTest::newRow("unchanged") << UnchangedMarker << int(LeagueReplyKind::Unchanged) << QString() << qint64(-1);
+    QTest::newRow("unchanged with CR") << UnchangedMarker + QLatin1Char('\r') << int(LeagueReplyKind::Unchanged)
+                                       << QString() << qint64(-1);
+    QTest::newRow("status 1") << QStringLiteral("1\r") << int(LeagueReplyKind::Unavailable) << QString() << qint64(-1);
+    QTest::newRow("status 2") << QStringLiteral("2\r") << int(LeagueReplyKind::Busy) << QString() << qint64(-1);
+    QTest::newRow("marker with two CRs is data") << RefusedMarker + QStringLiteral("\r\r") << data
+                                                 << FlipHighBits(RefusedMarker + QLatin1Char('\r')) << qint64(-1);
+    const QString flipped = FlipHighBits(SmallSeason + QStringLiteral("<>4711"));
+    QTest::newRow("data and stamp") << flipped << data << SmallSeason << qint64(4711);
+    QTest::newRow("data and stamp, CR") << flipped + QLatin1Char('\r') << data << SmallSeason << qint64(4711);
+    QTest::newRow("data without stamp") << FlipHighBits(SmallSeason) << data << SmallSeason << qint64(-1);
+    QTest::newRow("stamp only") << FlipHighBits(QStringLiteral("<>4711")) << data << QString() << qint64(4711);
+    QTest::newRow("negative stamp") << FlipHighBits(SmallSeason + QStringLiteral("<>-5")) << data << SmallSeason
+                                    << qint64(-5);
+    QTest::newRow("stamp with letters") << FlipHighBits(SmallSeason + QStringLiteral("<>12ab")) << data << SmallSeason
+                                        << qint64(-1);
+    QTest::newRow("stamp beyond 32 bits") << FlipHighBits(SmallSeason + QStringLiteral("<>2147483648")) << data
+                                          << SmallSeason << qint64(-1);
+    QTest::newRow("stamp with blank") << FlipHighBits(SmallSeason + QStringLiteral("<> 12")) << data << SmallSeason
+                                      << qint64(-1);
+    QTest::newRow("empty stamp") << FlipHighBits(SmallSeason + QStringLiteral("<>")) << data << SmallSeason
+                                 << qint64(-1);
+    QTest::newRow("two separators") << FlipHighBits(SmallSeason + QStringLiteral("<>1<>2")) << data << SmallSeason
+                                    << qint64(-1);
+}
+
+void TestDataServerClient::classifyReply()
+{
+    // The first line of a league reply sorts into markers, status words or toggled data with its stamp.
+    QFETCH(QString, raw);
+    QFETCH(int, kind);
+    QFETCH(QString, data);
+    QFETCH(qint64, stamp);
+    const LeagueReply reply = ClassifyLeagueReply(raw);
+    QCOMPARE(int(reply.kind), kind);
+    QCOMPARE(reply.data, data);
+    QCOMPARE(reply.stamp.has_value(), stamp != -1);
+    if (reply.stamp)
+        QCOMPARE(qint64(*reply.stamp), stamp);
+}
+
+void TestDataServerClient::downloadLeague_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message"); // empty: none
+    QTest::addColumn<QString>("stamp");   // the stored stamp afterwards; "none" when not written
+    QTest::addColumn<bool>("replaced");   // the league holds the reply's matches
+
+    const QString none = QStringLiteral("none");
+    QTest::newRow("no connection") << QByteArray() << 2 << NoConnectionMessage << none << false;
+    QTest::newRow("refused marker") << RefusedMarker.toLatin1() << 2 << BlockedRequestMessage << none << false;
+    QTest::newRow("refused marker, CR LF") << (RefusedMarker.toLatin1() + "\r\n") << 2 << BlockedRequestMessage
+                                           << none << false;
+    QTest::newRow("unchanged marker") << (UnchangedMarker.toLatin1() + "\r\n") << 1 << QString() << none << false;
+    QTest::newRow("status 1") << QByteArray("1\r\n") << 2 << UnavailableMessage << none << false;
+    QTest::newRow("status 2") << QByteArray("2\r\n") << 2 << NoConnectionMessage << none << false;
+    QTest::newRow("bare one-character body") << QByteArray("1") << 2 << NoConnectionMessage << none << false;
+    QTest::newRow("not-found page") << QByteArray("<p>Seite nicht gefunden</p>") << 2 << NoConnectionMessage << none
+                                    << false;
+    QTest::newRow("data with stamp") << toggled(SmallSeason + QStringLiteral("<>4711")) << 0 << QString()
+                                     << QStringLiteral("4711") << true;
+    QTest::newRow("data, further lines ignored") << (toggled(SmallSeason + QStringLiteral("<>4711")) + "\r\nzwei\n")
+                                                 << 0 << QString() << QStringLiteral("4711") << true;
+    QTest::newRow("data without separator") << toggled(SmallSeason) << 0 << QString() << none << true;
+    QTest::newRow("data with a broken stamp") << toggled(SmallSeason + QStringLiteral("<>47x1")) << 0 << QString()
+                                              << none << true;
+    QTest::newRow("separator and stamp, no data") << toggled(QStringLiteral("<>4711")) << 2 << NoConnectionMessage
+                                                  << none << false;
+    QTest::newRow("garbage page") << QByteArray("<html><body>Proxy Error: 502 Bad Gateway</body></html>") << 2
+                                  << NoConnectionMessage << none << false;
+    QTest::newRow("toggled garbage with stamp") << toggled(QStringLiteral("Fehler;Fehler<>99")) << 2
+                                                << NoConnectionMessage << none << false;
+}
+
+void TestDataServerClient::downloadLeague()
+{
+    // Each reply form of the league request gives its code and message; only accepted data moves data and stamp.
+    QFETCH(QByteArray, body);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QFETCH(QString, stamp);
+    QFETCH(bool, replaced);
+
+    ScriptedHttpServer server;
+    QVERIFY(server.listen());
+    server.setBody(body);
+    useHost(server.hostAndPort());
+    RuntimeSettings.UpdateStamp[1] = 17;
+    Match before;
+    before.Home = QStringLiteral("vorher");
+    before.HomeGoals = 7;
+    SeasonMatches(0, 1, 0) = before;
+
+    QCOMPARE(m_client->DownloadLeague(TeamTable, m_status, 1, 17), code);
+    QCOMPARE(m_status.text(), QStringLiteral("Download..."));
+    if (message.isEmpty()) {
+        QVERIFY(m_prompts.shown.isEmpty());
+    } else {
+        QCOMPARE(m_prompts.shown.size(), 1);
+        QCOMPARE(m_prompts.shown.first().text, message);
+        QCOMPARE(m_prompts.shown.first().icon, MessageIcon::Exclamation);
+        QCOMPARE(m_prompts.shown.first().title, MessageTitle);
+    }
+    QCOMPARE(stampSetting(*m_store, 1), stamp);
+    QCOMPARE(RuntimeSettings.UpdateStamp[1], stamp == QLatin1String("none") ? 17 : stamp.toInt());
+    if (replaced) {
+        QCOMPARE(SeasonMatches(0, 1, 0).Home, ClubName(1, 0));
+        QCOMPARE(SeasonMatches(0, 1, 0).Away, ClubName(1, 3));
+        QCOMPARE(SeasonMatches(0, 1, 0).HomeGoals, int16_t(2));
+        QCOMPARE(SeasonMatches(1, 1, 0).Home, ClubName(1, 14));
+        QCOMPARE(SeasonMatches(1, 1, 0).KickOff, QStringLiteral("16.08.08 15:30"));
+        QVERIFY(!SeasonMatches(1, 1, 0).Played);
+    } else {
+        QCOMPARE(SeasonMatches(0, 1, 0), before);
+    }
+}
+
+void TestDataServerClient::downloadRequest()
+{
+    // The league request names league + 1 and the stamp sent.
+    ScriptedHttpServer server;
+    QVERIFY(server.listen());
+    server.setBody(UnchangedMarker.toLatin1());
+    useHost(server.hostAndPort());
+    QCOMPARE(m_client->DownloadLeague(TeamTable, m_status, 5, 123456), 1);
+    QCOMPARE(m_client->DownloadLeague(TeamTable, m_status, 0, -3), 1);
+    QCOMPARE(server.requests.size(), 2);
+    QCOMPARE(server.requests.at(0).target, QByteArray("/fux/ud/gd0809.php?l=6&ui=123456"));
+    QCOMPARE(server.requests.at(1).target, QByteArray("/fux/ud/gd0809.php?l=1&ui=-3"));
+}
+
+void TestDataServerClient::bundledServerExchange()
+{
+    // Against fux-dataserver: download, unchanged on the same stamp, cache and stamp kept, cache after it stopped.
+#ifndef FUX_DATASERVER_PATH
+    QSKIP("fux-dataserver is not built");
+#else
+    fux::test::DataServerProcess server;
+    QVERIFY2(server.start(QStringLiteral(FUX_DATASERVER_PATH)), qPrintable(server.errorText()));
+    useHost(server.hostAndPort());
+
+    for (LeagueId league = 0; league < LeagueCount; ++league) {
+        QVERIFY(LoadSeason(*m_client, TeamTable, m_status, league, true, 0));
+        const int32_t stamp = RuntimeSettings.UpdateStamp[size_t(league)];
+        QVERIFY(stamp > 0);
+        QCOMPARE(stampSetting(*m_store, league), QString::number(stamp));
+        QVERIFY(!m_store->ReadSetting(SettingsSection::Data, QStringLiteral("08%1").arg(league)).isEmpty());
+        for (int slot = 0; slot < MatchesPerMatchday(league); ++slot) {
+            QVERIFY(!SeasonMatches(slot, league, 0).Home.isEmpty());
+            QVERIFY(!SeasonMatches(slot, league, MatchdayCount(league) - 1).Away.isEmpty());
+        }
+        QCOMPARE(m_client->DownloadLeague(TeamTable, m_status, league, stamp), 1);
+    }
+    QVERIFY(m_prompts.shown.isEmpty());
+
+    const SeasonData downloaded = SeasonMatches;
+    server.stop();
+    SeasonMatches.clear();
+    for (LeagueId league = 0; league < LeagueCount; ++league)
+        QVERIFY(LoadSeason(*m_client, TeamTable, m_status, league, false, RuntimeSettings.UpdateStamp[size_t(league)]));
+    QVERIFY(m_prompts.shown.isEmpty());
+    for (LeagueId league = 0; league < LeagueCount; ++league) {
+        for (int day = 0; day < MatchdaySlots; ++day) {
+            for (int slot = 0; slot < MatchSlots; ++slot)
+                QCOMPARE(SeasonMatches(slot, league, day), downloaded(slot, league, day));
+        }
+    }
+
+    // Download first without a server: message A, the cache fills the league, the load counts as failed.
+    SeasonMatches.clear();
+    QVERIFY(!LoadSeason(*m_client, TeamTable, m_status, 2, true, RuntimeSettings.UpdateStamp[2]));
+    QCOMPARE(m_prompts.texts(), QStringList{NoConnectionMessage});
+    QCOMPARE(SeasonMatches(3, 2, 20), downloaded(3, 2, 20));
+#endif
+}
+
+void TestDataServerClient::bundledServerModes_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unavailable") << QStringLiteral("unavailable") << UnavailableMessage;
+    QTest::newRow("overloaded") << QStringLiteral("overloaded") << NoConnectionMessage;
+}
+
+void TestDataServerClient::bundledServerModes()
+{
+    // fux-dataserver's status words reach the user as messages C and A and leave the stamp alone.
+#ifndef FUX_DATASERVER_PATH
+    QSKIP("fux-dataserver is not built");
+#else
+    QFETCH(QString, mode);
+    QFETCH(QString, message);
+    fux::test::DataServerProcess server;
+    QVERIFY2(server.start(QStringLiteral(FUX_DATASERVER_PATH), {QStringLiteral("--mode"), mode}),
+             qPrintable(server.errorText()));
+    useHost(server.hostAndPort());
+    QCOMPARE(m_client->DownloadLeague(TeamTable, m_status, 0, 0), 2);
+    QCOMPARE(m_prompts.texts(), QStringList{message});
+    QCOMPARE(stampSetting(*m_store, 0), QStringLiteral("none"));
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestDataServerClient)
+#include "tst_dataserverclient.moc"
