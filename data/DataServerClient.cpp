@@ -71,11 +71,14 @@ QString agentText(const QDateTime &now)
 }
 
 // A reply whose body came from the server (whatever its HTTP status) or
-// from nowhere (connection, proxy or protocol failure).
+// from nowhere (connection, proxy or protocol failure). The data server asks
+// for no log-in, so a log-in page is a proxy's that refused the user.
 bool bodyIsServers(QNetworkReply::NetworkError error)
 {
     if (error == QNetworkReply::NoError)
         return true;
+    if (error == QNetworkReply::AuthenticationRequiredError)
+        return false;
     if (error >= QNetworkReply::ContentAccessDenied && error < QNetworkReply::ProtocolUnknownError)
         return true;
     return error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError;

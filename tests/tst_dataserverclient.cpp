@@ -18,6 +18,8 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimeZone>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -87,6 +89,7 @@ private:
 
 void TestDataServerClient::init()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_home = std::make_unique<fux::test::TemporaryConfigHome>();
     m_store = std::make_unique<SettingsStore>(m_home->path() + QStringLiteral("/settings.sqlite"));
     m_prompts.shown.clear();

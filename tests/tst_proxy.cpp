@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -112,6 +113,7 @@ void TestProxy::cleanupTestCase()
 
 void TestProxy::init()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_home = std::make_unique<fux::test::TemporaryConfigHome>();
     m_store = std::make_unique<SettingsStore>(m_home->path() + QStringLiteral("/settings.sqlite"));
     m_store->WriteSetting(SettingsSection::Server, QStringLiteral("Host"), m_origin.hostAndPort());

@@ -14,6 +14,7 @@
 #include "testsupport/ScriptedHttpServer.h"
 #include "testsupport/TestEnvironment.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -104,6 +105,7 @@ private:
 
 void TestSeasonCache::init()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_home = std::make_unique<fux::test::TemporaryConfigHome>();
     m_storePath = m_home->path() + QStringLiteral("/settings.sqlite");
     m_store = std::make_unique<SettingsStore>(m_storePath);
