@@ -6,6 +6,7 @@
 #include "data/Windows1252.h"
 #include "settings/RuntimeSettings.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsValues.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -146,8 +147,7 @@ DataServerClient::DataServerClient(SettingsStore &store, Prompts &prompts)
 
 QString DataServerClient::host() const
 {
-    const QString stored = m_store.ReadSetting(SettingsSection::Server, QStringLiteral("Host")).trimmed();
-    return stored.isEmpty() ? DefaultServerHost : stored;
+    return readServerHost(m_store);
 }
 
 QString DataServerClient::baseAddress() const

@@ -4,6 +4,7 @@
 #include "data/SeasonParser.h"
 #include "settings/RuntimeSettings.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsValues.h"
 
 namespace fux {
 
@@ -62,7 +63,7 @@ int DataServerClient::DownloadLeague(SeasonData &season, Standings &table, Statu
     }
     if (reply.stamp) {
         RuntimeSettings.UpdateStamp[size_t(league)] = *reply.stamp;
-        m_store.WriteSetting(SettingsSection::Data, QStringLiteral("08u%1").arg(league),
+        m_store.WriteSetting(SettingsSection::Data, updateStampKey(league),
                              QString::number(*reply.stamp));
     }
     ParseSeason(season, table, reply.data, status, league);

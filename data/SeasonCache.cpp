@@ -3,6 +3,7 @@
 #include "data/Coding.h"
 #include "data/DataServerClient.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsValues.h"
 
 #include <QStringList>
 
@@ -11,11 +12,6 @@ namespace fux {
 namespace {
 
 constexpr int CacheRecords = MatchdaySlots * MatchSlots;
-
-QString cacheKey(LeagueId league)
-{
-    return QStringLiteral("08") + QString::number(league);
-}
 
 bool isLeague(LeagueId league)
 {
@@ -74,7 +70,7 @@ void SaveCache(SettingsStore &store, const SeasonData &season, LeagueId league)
 {
     if (!isLeague(league))
         return;
-    store.WriteSetting(SettingsSection::Data, cacheKey(league), ScrambleText(BuildCacheText(season, league)));
+    store.WriteSetting(SettingsSection::Data, seasonCacheKey(league), ScrambleText(BuildCacheText(season, league)));
 }
 
 void SaveCache(SettingsStore &store, LeagueId league)
@@ -87,7 +83,7 @@ bool LoadCache(SettingsStore &store, Prompts &prompts, StatusProgress &status, L
     status.setText(QStringLiteral("Daten laden..."));
     if (!isLeague(league))
         return false;
-    const QString value = store.ReadSetting(SettingsSection::Data, cacheKey(league));
+    const QString value = store.ReadSetting(SettingsSection::Data, seasonCacheKey(league));
     if (value.isEmpty())
         return false;
 

@@ -209,9 +209,6 @@ void TestDataServerClient::failedConnections_data()
 {
     QTest::addColumn<QString>("host");
     QTest::newRow("nobody listening") << QStringLiteral("dead");
-    QTest::newRow("host with a blank") << QStringLiteral("127.0.0 .1:8809");
-    QTest::newRow("no host name") << QStringLiteral(":8809");
-    QTest::newRow("port out of range") << QStringLiteral("127.0.0.1:99999");
 }
 
 void TestDataServerClient::failedConnections()
@@ -254,6 +251,8 @@ void TestDataServerClient::hostSetting_data()
     QTest::newRow("empty") << true << QString() << DefaultServerHost;
     QTest::newRow("blanks") << true << QStringLiteral("  ") << DefaultServerHost;
     QTest::newRow("name and port") << true << QStringLiteral("daten.example:8080") << QStringLiteral("daten.example:8080");
+    QTest::newRow("host with a blank") << true << QStringLiteral("127.0.0 .1:8809") << DefaultServerHost;
+    QTest::newRow("port out of range") << true << QStringLiteral("daten.example:99999") << DefaultServerHost;
     QTest::newRow("surrounding blanks") << true << QStringLiteral(" 127.0.0.1:9 ") << QStringLiteral("127.0.0.1:9");
 }
 

@@ -4,14 +4,16 @@
 #include "core/StatusProgress.h"
 #include "data/Coding.h"
 #include "data/DataServerClient.h"
-#include "data/MachineId.h"
 #include "data/SeasonCache.h"
 #include "settings/ProxyPort.h"
 #include "settings/RuntimeSettings.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsValues.h"
 #include "settings/TimeoutTable.h"
 #include "tools/Command.h"
 #include "tools/ConsolePrompts.h"
+
+#include <cstdint>
 
 namespace fuxctl {
 
@@ -30,35 +32,26 @@ bool takeLeague(QStringList &args, LeagueId &league)
 }
 
 // The options the data server client works with, as the program holds them
-// after its start-up; identifier parts that were never stored are worked out.
+// after its start-up.
 void loadClientSettings(const SettingsStore &store)
 {
     RuntimeSettingsData &settings = RuntimeSettings;
     for (LeagueId league = 0; league < LeagueCount; ++league) {
-        bool ok = false;
-        const int stamp = store.ReadSetting(SettingsSection::Data, QStringLiteral("08u%1").arg(league), QStringLiteral("0"))
-                              .toInt(&ok);
-        settings.UpdateStamp[size_t(league)] = ok ? stamp : 0;
+        settings.UpdateStamp[size_t(league)] =
+            readIntSetting(store, SettingsSection::Data, updateStampKey(league), 0, INT32_MIN, INT32_MAX);
     }
-    settings.ProxyEnabled = store.ReadSetting(SettingsSection::Proxy, QStringLiteral("en"), QStringLiteral("0"))
-                            == QLatin1String("1");
-    settings.ProxyAddress = store.ReadSetting(SettingsSection::Proxy, QStringLiteral("Address"));
-    settings.ProxyPort = ParseProxyPort(store.ReadSetting(SettingsSection::Proxy, QStringLiteral("Port"))).value_or(0);
-    settings.ProxyUser = store.ReadSetting(SettingsSection::Proxy, QStringLiteral("User"));
-    settings.ProxyPassword = ScrambleText(store.ReadSetting(SettingsSection::Proxy, QStringLiteral("Pass")));
+    settings.ProxyEnabled = readFlagSetting(store, SettingsSection::Proxy, KeyProxyEnabled, false);
+    settings.ProxyAddress = store.ReadSetting(SettingsSection::Proxy, KeyProxyAddress);
+    settings.ProxyPort = ParseProxyPort(store.ReadSetting(SettingsSection::Proxy, KeyProxyPort)).value_or(0);
+    settings.ProxyUser = store.ReadSetting(SettingsSection::Proxy, KeyProxyUser);
+    settings.ProxyPassword = ScrambleText(store.ReadSetting(SettingsSection::Proxy, KeyProxyPassword));
+    settings.ServerTimeoutMs = TimeoutMilliseconds(readIntSetting(store, SettingsSection::Server, KeyTimeout,
+                                                                  DefaultTimeoutPosition, 0, TimeoutEntryCount - 1));
+    settings.Id = ScrambleText(store.ReadSetting(SettingsSection::Start, KeyId));
+    settings.Id0 = ScrambleText(store.ReadSetting(SettingsSection::Start, KeyId0));
     bool ok = false;
-    const int position = store.ReadSetting(SettingsSection::Server, QStringLiteral("Timeout"), QStringLiteral("5"))
-                             .toInt(&ok);
-    settings.ServerTimeoutMs = TimeoutMilliseconds(ok && IsTimeoutPosition(position) ? position : DefaultTimeoutPosition);
-
-    settings.Id = ScrambleText(store.ReadSetting(SettingsSection::Start, QStringLiteral("id")));
-    if (settings.Id.isEmpty())
-        settings.Id = GetAdapterAddress();
-    settings.Id0 = ScrambleText(store.ReadSetting(SettingsSection::Start, QStringLiteral("id0")));
-    if (settings.Id0.isEmpty())
-        settings.Id0 = GetComputerNameText();
-    const int16_t code = ScrambleText(store.ReadSetting(SettingsSection::Start, QStringLiteral("id1"))).toShort(&ok);
-    settings.Id1 = ok ? code : GetOsCode();
+    const int16_t code = ScrambleText(store.ReadSetting(SettingsSection::Start, KeyId1)).toShort(&ok);
+    settings.Id1 = ok ? code : int16_t(-1);
 }
 
 int runDownload(const QStringList &arguments)
@@ -98,7 +91,7 @@ int runCache(const QStringList &arguments)
         return usageError(QStringLiteral("unbekanntes Argument \"%1\"").arg(args.first()));
 
     const SettingsStore store;
-    const QString value = store.ReadSetting(SettingsSection::Data, QStringLiteral("08%1").arg(league));
+    const QString value = store.ReadSetting(SettingsSection::Data, seasonCacheKey(league));
     if (value.isEmpty()) {
         printErr(QStringLiteral("fuxctl: keine gespeicherten Daten für %1").arg(LeagueName(league, true)));
         return 1;
