@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -8,6 +9,18 @@ namespace fux {
 QString GetAdapterAddress();   // "00-1A-2B-3C-4D-5E", the zero address when none
 QString GetComputerNameText(); // at most 15 characters, otherwise empty
 int16_t GetOsCode();           // operating system code
+
+// One network interface as the platform lists it; hardwareAddress as Qt gives
+// it ("00:1A:2B:3C:4D:5E").
+struct NetworkAdapter
+{
+    bool loopback = false;
+    QString hardwareAddress;
+};
+// The address of the first non-loopback adapter that has a six-byte one, or the zero address.
+QString AdapterAddressFrom(const QList<NetworkAdapter> &adapters);
+// The name when it has at most 15 characters (up to a NUL), otherwise empty.
+QString ComputerNameFrom(const QString &hostName);
 
 // Removes blanks, tabs and NUL characters at both ends.
 QString TrimWhite(const QString &text);

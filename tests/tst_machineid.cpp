@@ -1,0 +1,196 @@
+#include "data/MachineId.h"
+
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QTest>
+
+using namespace fux;
+
+namespace {
+
+constexpr int Workstation = 1;
+constexpr int Server = 3;
+
+OsVersionRecord record(int kind, int major, int minor, const QString &service = {}, int productType = 0,
+                       int suiteFlags = 0)
+{
+    OsVersionRecord result;
+    result.platformKind = kind;
+    result.major = major;
+    result.minor = minor;
+    result.serviceText = service;
+    result.productType = productType;
+    result.suiteFlags = suiteFlags;
+    return result;
+}
+
+QString withNul(const QString &before, const QString &after)
+{
+    return before + QChar(0) + after;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(OsVersionRecord)
+
+class TestMachineId final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void osCodeTable_data();
+    void osCodeTable();
+    void trimWhite_data();
+    void trimWhite();
+    void adapterAddress_data();
+    void adapterAddress();
+    void computerName_data();
+    void computerName();
+    void thisMachine();
+};
+
+void TestMachineId::osCodeTable_data()
+{
+    QTest::addColumn<OsVersionRecord>("version");
+    QTest::addColumn<int>("code");
+
+    OsVersionRecord unreadable = record(2, 5, 1, {}, Workstation);
+    unreadable.readable = false;
+    QTest::newRow("unreadable") << unreadable << 99;
+    QTest::newRow("Win32s") << record(0, 3, 10) << 0;
+
+    QTest::newRow("95 A") << record(1, 4, 0, QStringLiteral("A")) << 1;
+    QTest::newRow("95 a in lower case") << record(1, 4, 0, QStringLiteral("a")) << 1;
+    QTest::newRow("95 B padded") << record(1, 4, 0, withNul(QStringLiteral(" B\t"), {})) << 2;
+    QTest::newRow("95 C") << record(1, 4, 0, QStringLiteral("C")) << 2;
+    QTest::newRow("95 no service text") << record(1, 4, 0) << 3;
+    QTest::newRow("95 other service text") << record(1, 4, 0, QStringLiteral("D")) << 3;
+    QTest::newRow("98 A") << record(1, 4, 10, QStringLiteral(" A ")) << 4;
+    QTest::newRow("98") << record(1, 4, 10) << 5;
+    QTest::newRow("98 B") << record(1, 4, 10, QStringLiteral("B")) << 5;
+    QTest::newRow("Me") << record(1, 4, 90, QStringLiteral("A")) << 6;
+    QTest::newRow("9x other minor") << record(1, 4, 20) << 99;
+
+    QTest::newRow("NT 3") << record(2, 3, 51, {}, Workstation) << 7;
+    QTest::newRow("NT 4 SP6 workstation") << record(2, 4, 0, QStringLiteral("Service Pack 6"), Workstation) << 8;
+    QTest::newRow("NT 4 SP9 workstation") << record(2, 4, 0, QStringLiteral("Service Pack 9"), Workstation) << 8;
+    QTest::newRow("NT 4 SP6 server") << record(2, 4, 0, QStringLiteral("Service Pack 6"), Server) << 9;
+    QTest::newRow("NT 4 SP6 with trailing NUL") << record(2, 4, 0, withNul(QStringLiteral("Service Pack 6"), {}), Workstation) << 8;
+    QTest::newRow("NT 4 SP5") << record(2, 4, 0, QStringLiteral("Service Pack 5"), Workstation) << 10;
+    QTest::newRow("NT 4 SP6a ends in a letter") << record(2, 4, 0, QStringLiteral("Service Pack 6a"), Workstation) << 10;
+    QTest::newRow("NT 4 without service pack") << record(2, 4, 0, {}, Workstation) << 10;
+    QTest::newRow("2000 Professional") << record(2, 5, 0, {}, Workstation, 2) << 11;
+    QTest::newRow("2000 Advanced Server") << record(2, 5, 0, {}, Server, 2) << 12;
+    QTest::newRow("2000 both suite flags") << record(2, 5, 0, {}, Server, 2 | 128) << 12;
+    QTest::newRow("2000 Datacenter") << record(2, 5, 0, {}, Server, 128) << 13;
+    QTest::newRow("2000 Server") << record(2, 5, 0, {}, Server, 0) << 14;
+    QTest::newRow("XP Home") << record(2, 5, 1, QStringLiteral("Service Pack 2"), Workstation, 512) << 15;
+    QTest::newRow("XP Professional") << record(2, 5, 1, QStringLiteral("Service Pack 2"), Workstation, 256) << 16;
+    QTest::newRow("5.1 other product") << record(2, 5, 1, {}, Server, 512) << 17;
+    QTest::newRow("Server 2003") << record(2, 5, 2, {}, Server) << 17;
+    QTest::newRow("XP x64") << record(2, 5, 2, {}, Workstation) << 17;
+    QTest::newRow("Vista") << record(2, 6, 0, {}, Workstation) << 18;
+    QTest::newRow("CE") << record(3, 5, 0) << 18;
+    QTest::newRow("unknown kind") << record(-1, 0, 0) << 18;
+}
+
+void TestMachineId::osCodeTable()
+{
+    // The version record is decided by the operating system table, top to bottom.
+    QFETCH(OsVersionRecord, version);
+    QFETCH(int, code);
+    QCOMPARE(int(OsCodeFor(version)), code);
+}
+
+void TestMachineId::trimWhite_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("trimmed");
+    QTest::newRow("nothing to trim") << QStringLiteral("Service Pack 6") << QStringLiteral("Service Pack 6");
+    QTest::newRow("blanks") << QStringLiteral("  A  ") << QStringLiteral("A");
+    QTest::newRow("tabs") << QStringLiteral("\tA\t") << QStringLiteral("A");
+    QTest::newRow("NULs") << withNul(withNul({}, QStringLiteral("A")), {}) << QStringLiteral("A");
+    QTest::newRow("inner kept") << QStringLiteral(" a \t b ") << QStringLiteral("a \t b");
+    QTest::newRow("line ends kept") << QStringLiteral("\nA\r") << QStringLiteral("\nA\r");
+    QTest::newRow("only white") << withNul(QStringLiteral(" \t "), QStringLiteral(" ")) << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestMachineId::trimWhite()
+{
+    // Blanks, tabs and NULs go at both ends; everything else stays.
+    QFETCH(QString, text);
+    QFETCH(QString, trimmed);
+    QCOMPARE(TrimWhite(text), trimmed);
+}
+
+void TestMachineId::adapterAddress_data()
+{
+    QTest::addColumn<QList<NetworkAdapter>>("adapters");
+    QTest::addColumn<QString>("address");
+    const QString zero = QStringLiteral("00-00-00-00-00-00");
+    QTest::newRow("no adapter") << QList<NetworkAdapter>{} << zero;
+    QTest::newRow("loopback only") << QList<NetworkAdapter>{{true, QStringLiteral("00:00:00:00:00:00")}} << zero;
+    QTest::newRow("first after loopback")
+        << QList<NetworkAdapter>{{true, QStringLiteral("00:00:00:00:00:00")},
+                                 {false, QStringLiteral("00:1A:2B:3C:4D:5E")},
+                                 {false, QStringLiteral("11:22:33:44:55:66")}}
+        << QStringLiteral("00-1A-2B-3C-4D-5E");
+    QTest::newRow("lower case and single digits")
+        << QList<NetworkAdapter>{{false, QStringLiteral("a:b:c:d:e:f")}} << QStringLiteral("0A-0B-0C-0D-0E-0F");
+    QTest::newRow("adapter without address skipped")
+        << QList<NetworkAdapter>{{false, QString()}, {false, QStringLiteral("de:ad:be:ef:00:01")}}
+        << QStringLiteral("DE-AD-BE-EF-00-01");
+    QTest::newRow("zero address skipped")
+        << QList<NetworkAdapter>{{false, QStringLiteral("00:00:00:00:00:00")}, {false, QStringLiteral("02:00:00:00:00:01")}}
+        << QStringLiteral("02-00-00-00-00-01");
+    QTest::newRow("long address skipped")
+        << QList<NetworkAdapter>{{false, QStringLiteral("00:11:22:33:44:55:66:77")}} << zero;
+    QTest::newRow("malformed skipped")
+        << QList<NetworkAdapter>{{false, QStringLiteral("00:11:22:33:44:5G")}, {false, QStringLiteral("100:1:2:3:4:5")}}
+        << zero;
+    QTest::newRow("loopback with address ignored")
+        << QList<NetworkAdapter>{{true, QStringLiteral("aa:bb:cc:dd:ee:ff")}} << zero;
+}
+
+void TestMachineId::adapterAddress()
+{
+    // The first non-loopback adapter with a six-byte address gives Id; none gives the zero address.
+    QFETCH(QList<NetworkAdapter>, adapters);
+    QFETCH(QString, address);
+    QCOMPARE(AdapterAddressFrom(adapters), address);
+}
+
+void TestMachineId::computerName_data()
+{
+    QTest::addColumn<QString>("hostName");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("short") << QStringLiteral("fuxbox") << QStringLiteral("fuxbox");
+    QTest::newRow("15 characters") << QStringLiteral("abcdefghijklmno") << QStringLiteral("abcdefghijklmno");
+    QTest::newRow("16 characters") << QStringLiteral("abcdefghijklmnop") << QString();
+    QTest::newRow("long domain name") << QStringLiteral("box.example.org") << QStringLiteral("box.example.org");
+    QTest::newRow("text before NUL") << withNul(QStringLiteral("pc"), QStringLiteral("rest")) << QStringLiteral("pc");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestMachineId::computerName()
+{
+    // Id0 is the host name up to 15 characters, empty when longer.
+    QFETCH(QString, hostName);
+    QFETCH(QString, name);
+    QCOMPARE(ComputerNameFrom(hostName), name);
+}
+
+void TestMachineId::thisMachine()
+{
+    // On this machine the three parts have the forms the data server expects.
+    static const QRegularExpression addressForm(QStringLiteral("^([0-9A-F]{2}-){5}[0-9A-F]{2}$"));
+    QVERIFY2(addressForm.match(GetAdapterAddress()).hasMatch(), qPrintable(GetAdapterAddress()));
+    const QString name = GetComputerNameText();
+    QVERIFY(name.size() <= 15);
+    QCOMPARE(name, QSysInfo::machineHostName().size() <= 15 ? QSysInfo::machineHostName() : QString());
+    QCOMPARE(int(GetOsCode()), 18);
+}
+
+QTEST_APPLESS_MAIN(TestMachineId)
+#include "tst_machineid.moc"
