@@ -6,6 +6,7 @@
 #include "settings/SettingsStore.h"
 #include "settings/SettingsValues.h"
 #include "settings/TimeoutTable.h"
+#include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/WidgetSelectingLineEdit.h"
 #include "ui/components/WidgetWrapCheckBox.h"
@@ -64,6 +65,7 @@ frmOptions::frmOptions(SettingsStore &store, RuntimeSettingsData &settings, QWid
     , m_opener(opener)
 {
     setObjectName(QStringLiteral("frmOptions"));
+    ui::useWindowFont(this);
     buildControls();
 }
 
@@ -94,6 +96,10 @@ void frmOptions::buildControls()
     m_cmbServerTimeout = new QComboBox(m_frame3);
     m_cmbServerTimeout->setObjectName(QStringLiteral("cmbServerTimeout"));
     ui::placeTwips(m_cmbServerTimeout, 1800, 480, 1335, 315);
+    // "30 Sekunden" misses the list's text area by a pixel at the window font.
+    QFont listFont = ui::windowFont();
+    listFont.setPointSizeF(7.5);
+    m_cmbServerTimeout->setFont(listFont);
     for (int position = 0; position < TimeoutEntryCount; ++position)
         m_cmbServerTimeout->addItem(TimeoutText(position), TimeoutSeconds(position));
 

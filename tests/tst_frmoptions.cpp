@@ -183,6 +183,7 @@ void FrmOptionsTest::tabOrder()
     frmOptions window(*m_store, m_settings);
     window.SettingsLoad();
     window.show();
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const QStringList order = {QStringLiteral("chkAutoDownload"), QStringLiteral("chkAutoUpdate"),
                                QStringLiteral("cmbServerTimeout"), QStringLiteral("chkUsingProxy"),
@@ -368,12 +369,20 @@ void FrmOptionsTest::proxyBoxEnablesAndGreysFields()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     test::saveScreenshot(&window, QStringLiteral("frmOptions-empty-store"));
+    // What the user sees: the background in the middle of each empty field.
+    auto centrePixel = [](QWidget *field) {
+        const QImage picture = field->grab().toImage();
+        return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    };
+    for (const QString &name : ProxyFields)
+        QCOMPARE(centrePixel(control<QLineEdit>(window, name)), Grey);
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(box->isChecked());
     for (const QString &name : ProxyFields) {
         auto *field = control<QLineEdit>(window, name);
         QVERIFY(field->isEnabled());
         QCOMPARE(field->palette().color(QPalette::Base), White);
+        QCOMPARE(centrePixel(field), White);
         field->setText(name + QStringLiteral(" text"));
     }
     QTest::mouseClick(box, Qt::LeftButton);
@@ -383,9 +392,6 @@ void FrmOptionsTest::proxyBoxEnablesAndGreysFields()
         QVERIFY(!field->isEnabled());
         QCOMPARE(field->palette().color(QPalette::Base), Grey);
         QCOMPARE(field->text(), name + QStringLiteral(" text"));
-        // What the user sees: the grey background inside the field.
-        const QImage picture = field->grab().toImage();
-        QCOMPARE(picture.pixelColor(picture.width() - 6, picture.height() / 2), Grey);
     }
 
     // The texts are saved with the proxy off.
@@ -546,6 +552,7 @@ void FrmOptionsTest::tabbingIntoPasswordSelectsWholeText()
     frmOptions window(*m_store, m_settings);
     window.SettingsLoad();
     window.show();
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *user = control<QLineEdit>(window, QStringLiteral("txtProxyUser"));
     auto *password = control<QLineEdit>(window, QStringLiteral("txtProxyPassword"));
@@ -568,6 +575,7 @@ void FrmOptionsTest::clickingIntoFieldSelectsWholeText()
     frmOptions window(*m_store, m_settings);
     window.SettingsLoad();
     window.show();
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *address = control<QLineEdit>(window, QStringLiteral("txtProxyServer"));
     address->setFocus(Qt::OtherFocusReason);

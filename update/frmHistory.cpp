@@ -3,6 +3,7 @@
 #include "core/AppInfo.h"
 #include "core/Prompts.h"
 #include "data/DataServerClient.h"
+#include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
 #include "update/Version.h"
 
@@ -19,6 +20,7 @@ frmHistory::frmHistory(DataServerClient &client, Prompts &prompts, QWidget *open
     , m_text1(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("frmHistory"));
+    ui::useWindowFont(this);
     setFixedSize(ui::twips(5415), ui::twips(4140));
     m_text1->setObjectName(QStringLiteral("Text1"));
     ui::placeTwips(m_text1, 0, 0, 5415, 4140);

@@ -3,6 +3,7 @@
 #include "core/AppInfo.h"
 #include "core/ClubBadge.h"
 #include "core/Prompts.h"
+#include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/WidgetLinkLabel.h"
 
@@ -22,6 +23,7 @@ frmInfo::frmInfo(Desktop &desktop, const QString &serverHost, QWidget *opener)
     , m_label17(new ui::WidgetLinkLabel(this))
 {
     setObjectName(QStringLiteral("frmInfo"));
+    ui::useWindowFont(this);
     setFixedSize(ui::twips(6000), ui::twips(1920));
 
     m_image1->setObjectName(QStringLiteral("Image1"));

@@ -3,6 +3,7 @@
 #include "core/AppInfo.h"
 #include "core/Prompts.h"
 #include "data/DataServerClient.h"
+#include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
 #include "update/frmHistory.h"
 
@@ -54,6 +55,7 @@ frmUpdate::frmUpdate(DataServerClient &client, Prompts &prompts, Desktop &deskto
     , m_opener(opener)
 {
     setObjectName(QStringLiteral("frmUpdate"));
+    ui::useWindowFont(this);
     setFixedSize(ui::twips(4635), ui::twips(2175));
 
     addLabel(this, QStringLiteral("Label1"), QStringLiteral("Ihre aktuelle Version:"), 240, 240, 1935, 255);
