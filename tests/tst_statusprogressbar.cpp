@@ -28,7 +28,7 @@ class StatusProgressBarTest final : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
     void newControlDefaults();
     void layout_data();
     void layout();
@@ -47,8 +47,9 @@ private slots:
     void missingSavedPropertiesReadAsDefaults();
 };
 
-void StatusProgressBarTest::initTestCase()
+void StatusProgressBarTest::init()
 {
+    // Every Qt warning fails the test function that prints it.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 

@@ -1,0 +1,32 @@
+#include "reports/HtmlExportFile.h"
+
+#include "reports/HtmlExport.h"
+
+#include <QSaveFile>
+
+namespace fux {
+
+QString RepairDoubledExtension(const QString &fileName)
+{
+    if (fileName.endsWith(QStringLiteral(".html.html")))
+        return fileName.left(fileName.size() - 5);
+    if (fileName.endsWith(QStringLiteral(".txt.txt")) || fileName.endsWith(QStringLiteral(".htm.htm")))
+        return fileName.left(fileName.size() - 4);
+    return fileName;
+}
+
+bool WriteHtmlExportFile(const QString &fileName, const QString &html, QString &problem)
+{
+    const QByteArray bytes = HtmlExportFileBytes(html);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
+        problem = QStringLiteral("Die Datei \"") + fileName
+                  + QStringLiteral("\" konnte nicht geschrieben werden.\r\n\r\nBitte prüfen Sie, ob der Ordner "
+                                   "existiert, ob Sie dort schreiben dürfen und ob genug Speicherplatz frei ist.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace fux
