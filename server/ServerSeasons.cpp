@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -237,7 +238,14 @@ QString ServerFormText(const QList<SeasonFixture> &fixtures)
 
 QString BuiltInSeasonText(LeagueId league)
 {
-    return ServerFormText(BuiltInFixtures(league));
+    // Made once: every league request of a server without season files needs it.
+    static const std::array<QString, LeagueCount> texts = [] {
+        std::array<QString, LeagueCount> result;
+        for (LeagueId id = 0; id < LeagueCount; ++id)
+            result[id] = ServerFormText(BuiltInFixtures(id));
+        return result;
+    }();
+    return league >= 0 && league < LeagueCount ? texts[league] : QString();
 }
 
 QString WithholdResults(const QString &serverText, const QDate &today)

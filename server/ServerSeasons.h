@@ -34,7 +34,7 @@ QList<SeasonFixture> BuiltInFixtures(LeagueId league);
 // change, as the form allows.
 QString ServerFormText(const QList<SeasonFixture> &fixtures);
 
-// The server form text of BuiltInFixtures(league).
+// The server form text of BuiltInFixtures(league); empty outside 0..5.
 QString BuiltInSeasonText(LeagueId league);
 
 // The text with the goals of every match kicked off on or after today

@@ -799,6 +799,7 @@ void tst_DataServer::builtInSeasonIsDoubleRoundRobin()
     }
     QVERIFY(BuiltInFixtures(LeagueCount).isEmpty());
     QVERIFY(BuiltInFixtures(-1).isEmpty());
+    QVERIFY(BuiltInSeasonText(LeagueCount).isEmpty());
 }
 
 void tst_DataServer::builtInSeasonKicksOffOnUsualDays_data()
