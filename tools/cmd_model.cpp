@@ -1,0 +1,161 @@
+// fuxctl table / history: the table and the rank history of a season text.
+#include "core/Clock.h"
+#include "core/RankHistory.h"
+#include "core/Standings.h"
+#include "data/SeasonParser.h"
+#include "data/Windows1252.h"
+#include "tools/Command.h"
+
+#include <QFile>
+#include <memory>
+#include <optional>
+
+using namespace fux;
+
+namespace fuxctl {
+namespace {
+
+std::optional<int> integerIn(const QString &text, int low, int high)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// The season input: the one word left in args, stdin for none or "-".
+struct SeasonInput
+{
+    std::unique_ptr<SeasonData> season = std::make_unique<SeasonData>();
+    Standings names;
+};
+
+std::optional<int> takeLeague(QStringList &args)
+{
+    QString text;
+    if (!takeOption(args, QStringLiteral("--league"), text)) {
+        usageError(QStringLiteral("--league L fehlt"));
+        return std::nullopt;
+    }
+    const auto league = integerIn(text, 0, LeagueCount - 1);
+    if (!league)
+        usageError(QStringLiteral("ungültige Liga \"%1\" (0 bis 5)").arg(text));
+    return league;
+}
+
+// Reads and parses the season; false after the message when args or the file are bad.
+bool readSeason(const QStringList &args, LeagueId league, SeasonInput &input)
+{
+    for (const QString &arg : args) {
+        if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
+            usageError(QStringLiteral("unbekannte Option \"%1\"").arg(arg));
+            return false;
+        }
+    }
+    if (args.size() > 1) {
+        usageError(QStringLiteral("nur eine Datei erlaubt"));
+        return false;
+    }
+    const QString path = args.value(0, QStringLiteral("-"));
+    QFile file;
+    bool opened;
+    if (path == QLatin1String("-")) {
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    } else {
+        file.setFileName(path);
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    if (!opened) {
+        usageError(QStringLiteral("Datei \"%1\" kann nicht gelesen werden").arg(path));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        usageError(QStringLiteral("Datei \"%1\" kann nicht gelesen werden").arg(path));
+        return false;
+    }
+    // A line end after the text is no part of the last entry.
+    const QString text = fromWindows1252(bytes).trimmed();
+    SilentStatusProgress status;
+    ParseSeason(*input.season, input.names, text, status, league);
+    return true;
+}
+
+int runTable(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    const auto league = takeLeague(args);
+    if (!league)
+        return 2;
+    QString text;
+    if (!takeOption(args, QStringLiteral("--matchday"), text))
+        return usageError(QStringLiteral("--matchday N fehlt"));
+    const auto wanted = integerIn(text, -1, MatchdaySlots);
+    if (!wanted)
+        return usageError(QStringLiteral("ungültiger Spieltag \"%1\" (-1 bis 38)").arg(text));
+    QDate today = Clock::today();
+    if (takeOption(args, QStringLiteral("--today"), text)) {
+        today = QDate::fromString(text, Qt::ISODate);
+        if (!today.isValid() || text.size() != 10)
+            return usageError(QStringLiteral("ungültiges Datum \"%1\" (JJJJ-MM-TT)").arg(text));
+    }
+    SeasonInput input;
+    if (!readSeason(args, *league, input))
+        return 2;
+
+    Standings table;
+    int16_t matchday = int16_t(*wanted);
+    CalcTable(*input.season, table, *league, matchday, today);
+
+    QString out = QStringLiteral("matchday\t%1\n").arg(matchday);
+    for (int rank = 1; rank <= ClubSlots; ++rank) {
+        const int club = table.clubAtRank(*league, rank);
+        const StandingRow &row = table(*league, club);
+        out += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\t%10\t%11\n")
+                   .arg(rank)
+                   .arg(club)
+                   .arg(row.Name)
+                   .arg(row.Played)
+                   .arg(row.Won)
+                   .arg(row.Drawn)
+                   .arg(row.Lost)
+                   .arg(row.GoalsFor)
+                   .arg(row.GoalsAgainst)
+                   .arg(row.GoalDiff)
+                   .arg(row.Points);
+    }
+    printOut(out);
+    return 0;
+}
+
+int runHistory(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    const auto league = takeLeague(args);
+    if (!league)
+        return 2;
+    SeasonInput input;
+    if (!readSeason(args, *league, input))
+        return 2;
+
+    auto history = std::make_unique<RankHistoryTable>();
+    BuildRankHistory(*input.season, *history, Clock::today());
+
+    QString out;
+    for (int club = 0; club < ClubSlots; ++club) {
+        out += QString::number(club);
+        for (int day = 0; day < MatchdaySlots; ++day)
+            out += QLatin1Char('\t') + QString::number((*history)(*league, club, day));
+        out += QLatin1Char('\n');
+    }
+    printOut(out);
+    return 0;
+}
+
+} // namespace
+
+FUXCTL_COMMAND(table, "table --league L --matchday N [--today JJJJ-MM-TT] [DATEI]", runTable);
+FUXCTL_COMMAND(history, "history --league L [DATEI]", runHistory);
+
+} // namespace fuxctl
