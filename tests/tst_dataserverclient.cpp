@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTest>
 #include <memory>
@@ -61,6 +62,7 @@ private slots:
     void failedConnections_data();
     void failedConnections();
     void timeOut();
+    void eventsPassDuringRead();
     void hostSetting_data();
     void hostSetting();
     void loopbackIsOnline_data();
@@ -240,6 +242,20 @@ void TestDataServerClient::timeOut()
     QVERIFY2(timer.elapsed() >= 400, qPrintable(QString::number(timer.elapsed())));
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(server.requests.size(), 1);
+}
+
+void TestDataServerClient::eventsPassDuringRead()
+{
+    // While a slow body arrives, pending events of the program are handled.
+    ScriptedHttpServer server;
+    QVERIFY(server.listen());
+    server.setReply({200, toWindows1252(QStringLiteral("spät, aber vollständig")), false, 400});
+    useHost(server.hostAndPort());
+    bool timerRan = false;
+    QTimer::singleShot(50, this, [&timerRan] { timerRan = true; });
+    QCOMPARE(m_client->HttpGet(QStringLiteral("/fux/ud/news0809.php"), false, Fallback),
+             QStringLiteral("spät, aber vollständig"));
+    QVERIFY(timerRan);
 }
 
 void TestDataServerClient::hostSetting_data()

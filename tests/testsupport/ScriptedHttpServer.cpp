@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace fux::test {
 
@@ -33,7 +34,7 @@ void ScriptedHttpServer::setReply(const ScriptedReply &reply)
 
 void ScriptedHttpServer::setBody(const QByteArray &body, int status)
 {
-    setReply(ScriptedReply{status, body, false});
+    setReply(ScriptedReply{status, body, false, 0});
 }
 
 void ScriptedHttpServer::accept()
@@ -84,8 +85,16 @@ void ScriptedHttpServer::readFrom(QTcpSocket *socket)
     head += "Content-Type: text/html\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
-    socket->write(head + reply.body);
-    socket->disconnectFromHost();
+    if (reply.delayMs <= 0) {
+        socket->write(head + reply.body);
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(head);
+    QTimer::singleShot(reply.delayMs, socket, [socket, body = reply.body] {
+        socket->write(body);
+        socket->disconnectFromHost();
+    });
 }
 
 } // namespace fux::test

@@ -24,6 +24,7 @@ struct ScriptedReply
     int status = 200;
     QByteArray body;
     bool silent = false; // read the request, never answer
+    int delayMs = 0;     // the body follows the head after this pause
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 that answers every request from a
