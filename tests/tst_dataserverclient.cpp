@@ -17,6 +17,7 @@
 #include "testsupport/TestEnvironment.h"
 
 #include <QElapsedTimer>
+#include <QNetworkInformation>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTimer>
@@ -67,6 +68,7 @@ private slots:
     void hostSetting();
     void loopbackIsOnline_data();
     void loopbackIsOnline();
+    void remoteHostFollowsPlatform();
     void classifyReply_data();
     void classifyReply();
     void downloadLeague_data();
@@ -300,6 +302,18 @@ void TestDataServerClient::loopbackIsOnline()
     QFETCH(QString, host);
     useHost(host);
     QVERIFY(m_client->IsOnline());
+}
+
+void TestDataServerClient::remoteHostFollowsPlatform()
+{
+    // Any other host is reachable unless the platform reports the machine disconnected; no report means online.
+    useHost(QStringLiteral("daten.example:8809"));
+    const bool online = m_client->IsOnline();
+    const QNetworkInformation *information = QNetworkInformation::instance();
+    if (!information)
+        QVERIFY(online);
+    else
+        QCOMPARE(online, information->reachability() != QNetworkInformation::Reachability::Disconnected);
 }
 
 void TestDataServerClient::classifyReply_data()
