@@ -1,27 +1,19 @@
 #include "data/Coding.h"
 #include "data/Windows1252.h"
+#include "testsupport/CodeTexts.h"
 
 #include <QSet>
 #include <QTest>
 
 using namespace fux;
+using fux::test::allByteCodes;
+using fux::test::textOfUnits;
 
 namespace {
 
 QString allCodesText()
 {
-    QByteArray bytes;
-    for (int code = 0; code < 256; ++code)
-        bytes.append(char(code));
-    return fromWindows1252(bytes);
-}
-
-QString charsOf(std::initializer_list<char16_t> units)
-{
-    QString text;
-    for (const char16_t unit : units)
-        text.append(QChar(unit));
-    return text;
+    return fromWindows1252(allByteCodes());
 }
 
 } // namespace
@@ -93,9 +85,7 @@ void TestCoding::windows1252Codes()
 void TestCoding::windows1252RoundTripsEveryCode()
 {
     // All 256 codes pass through the conversion and come back unchanged.
-    QByteArray bytes;
-    for (int code = 0; code < 256; ++code)
-        bytes.append(char(code));
+    const QByteArray bytes = allByteCodes();
     const QString text = fromWindows1252(bytes);
     QCOMPARE(text.size(), 256);
     QCOMPARE(toWindows1252(text), bytes);
@@ -110,7 +100,7 @@ void TestCoding::windows1252MissingCharacters_data()
     QTest::newRow("C1 control without code") << QStringLiteral("\u0080") << QByteArray("?");
     QTest::newRow("cyrillic in word") << QStringLiteral("a\u0416b") << QByteArray("a?b");
     QTest::newRow("character beyond 16 bits") << QStringLiteral("x\U0001F600y") << QByteArray("x?y");
-    QTest::newRow("lone surrogate") << charsOf({u'a', 0xD800}) << QByteArray("a?");
+    QTest::newRow("lone surrogate") << textOfUnits({u'a', 0xD800}) << QByteArray("a?");
     QTest::newRow("umlauts kept") << QStringLiteral("M\u00FCnchen \u00C4\u00D6\u00DC\u00DF") << QByteArray("M\xFCnchen \xC4\xD6\xDC\xDF");
 }
 
@@ -130,12 +120,12 @@ void TestCoding::scrambleKnownAnswers_data()
     // 0x41 ^ 0 ^ ~'5' (0xCA) = 0x8B
     QTest::newRow("A") << QStringLiteral("A") << QStringLiteral("\u2039");
     // second byte 0x42 ^ 1 ^ ~'1' (0xCE) = 0x8D, an undefined code
-    QTest::newRow("AB") << QStringLiteral("AB") << charsOf({0x2039, 0x008D});
+    QTest::newRow("AB") << QStringLiteral("AB") << textOfUnits({0x2039, 0x008D});
     // 0x46^0xCA=0x8C, 0x55^1^0xCE=0x9A, 0x58^2^~'3'(0xCC)=0x96
     QTest::newRow("FUX") << QStringLiteral("FUX") << QStringLiteral("\u0152\u0161\u2013");
     // 0xCA ^ 0 ^ 0xCA = 0: the scrambled text holds NUL
-    QTest::newRow("gives NUL") << QStringLiteral("\u00CA") << charsOf({0x0000});
-    QTest::newRow("NUL in middle") << QStringLiteral("\u00CA\u00CA") << charsOf({0x0000, 0x0005});
+    QTest::newRow("gives NUL") << QStringLiteral("\u00CA") << textOfUnits({0x0000});
+    QTest::newRow("NUL in middle") << QStringLiteral("\u00CA\u00CA") << textOfUnits({0x0000, 0x0005});
     // seven "0": the last meets the key's paragraph sign, 0x30^6^~0xA7=0x6E
     QTest::newRow("seven zeros") << QStringLiteral("0000000")
                                  << QStringLiteral("\u00FA\u00FF\u00FE\u00A7\u00AF\u00EEn");
@@ -237,8 +227,8 @@ void TestCoding::flipKnownAnswers_data()
     QTest::newRow("degree") << QStringLiteral("\u00B0") << QStringLiteral("0");
     QTest::newRow("digits") << QStringLiteral("0123456789")
                             << QStringLiteral("\u00B0\u00B1\u00B2\u00B3\u00B4\u00B5\u00B6\u00B7\u00B8\u00B9");
-    QTest::newRow("euro to NUL") << QStringLiteral("\u20AC") << charsOf({0x0000});
-    QTest::newRow("undefined 157 to GS") << QStringLiteral("\u009D") << charsOf({0x001D});
+    QTest::newRow("euro to NUL") << QStringLiteral("\u20AC") << textOfUnits({0x0000});
+    QTest::newRow("undefined 157 to GS") << QStringLiteral("\u009D") << textOfUnits({0x001D});
     QTest::newRow("missing character") << QStringLiteral("\u0142") << QStringLiteral("\u00BF");
     QTest::newRow("empty") << QString() << QString();
 }

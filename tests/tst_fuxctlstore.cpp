@@ -1,5 +1,6 @@
 #include "data/Coding.h"
 #include "settings/SettingsStore.h"
+#include "testsupport/CodeTexts.h"
 #include "testsupport/TestEnvironment.h"
 
 #include <QProcess>
@@ -31,14 +32,6 @@ Run fuxctl(const QStringList &args, const QByteArray &input = {})
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
-}
-
-QByteArray allBytes()
-{
-    QByteArray bytes;
-    for (int code = 0; code < 256; ++code)
-        bytes.append(char(code));
-    return bytes;
 }
 
 } // namespace
@@ -112,7 +105,7 @@ void TestFuxctlStore::transformsUndoThemselves()
 {
     // Every byte value, a thousand times over, survives two passes through the same command.
     QFETCH(QString, command);
-    const QByteArray input = allBytes().repeated(1000);
+    const QByteArray input = test::allByteCodes().repeated(1000);
     const Run once = fuxctl({command}, input);
     QCOMPARE(once.exitCode, 0);
     QCOMPARE(once.out.size(), input.size());

@@ -2,6 +2,7 @@
 #include "data/Windows1252.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsValues.h"
+#include "testsupport/CodeTexts.h"
 #include "testsupport/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -23,14 +24,6 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &, const QString &m
 {
     if (type != QtDebugMsg && type != QtInfoMsg)
         g_warnings.append(message);
-}
-
-QString charsOf(std::initializer_list<char16_t> units)
-{
-    QString text;
-    for (const char16_t unit : units)
-        text.append(QChar(unit));
-    return text;
 }
 
 QString rangeText(int from, int to)
@@ -211,19 +204,14 @@ void TestSettingsStore::valuesComeBackExactly_data()
     QTest::newRow("empty") << QString();
     QTest::newRow("plain") << QStringLiteral("Hamburger SV");
     QTest::newRow("umlauts and euro") << QStringLiteral("M\u00FCnchen \u00C4\u00D6\u00DC\u00DF \u20AC \u00A7");
-    QTest::newRow("NUL alone") << charsOf({0x0000});
-    QTest::newRow("NUL inside and at the end") << charsOf({u'a', 0x0000, u'b', 0x0000});
+    QTest::newRow("NUL alone") << test::textOfUnits({0x0000});
+    QTest::newRow("NUL inside and at the end") << test::textOfUnits({u'a', 0x0000, u'b', 0x0000});
     QTest::newRow("C0 controls") << rangeText(0x00, 0x1F);
     QTest::newRow("C1 controls") << rangeText(0x80, 0x9F);
     QTest::newRow("blanks and line ends kept") << QStringLiteral("  x \r\n\t ");
-    QTest::newRow("scrambled 256 codes") << ScrambleText(fromWindows1252([] {
-        QByteArray bytes;
-        for (int code = 0; code < 256; ++code)
-            bytes.append(char(code));
-        return bytes;
-    }()));
+    QTest::newRow("scrambled 256 codes") << ScrambleText(fromWindows1252(test::allByteCodes()));
     QTest::newRow("beyond 16 bits") << QStringLiteral("\U0001F600");
-    QTest::newRow("lone surrogate") << charsOf({u'a', 0xDC00, u'b'});
+    QTest::newRow("lone surrogate") << test::textOfUnits({u'a', 0xDC00, u'b'});
     QTest::newRow("100,000 characters") << ScrambleText(QStringLiteral("Bayern;Wahr;").repeated(8334).left(100000));
     QTest::newRow("300,000 characters") << rangeText(0x00, 0xFF).repeated(1172);
 }
