@@ -1,0 +1,253 @@
+#include "core/Standings.h"
+#include "data/Coding.h"
+#include "data/DataServerClient.h"
+#include "data/SeasonCache.h"
+#include "data/Windows1252.h"
+#include "exchange/DataFile.h"
+#include "settings/RuntimeSettings.h"
+#include "settings/SettingsStore.h"
+#include "testsupport/RecordingPrompts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace fux;
+
+namespace {
+
+const QString FormatMessage = QStringLiteral(
+    "Importdatei konnte nicht geladen werden. Die Datei hat ein falsches Format oder ist fehlerhaft.");
+
+// A season for league with a few played matches, so that the cache is not trivial.
+SeasonData sampleSeason(LeagueId league)
+{
+    SeasonData season;
+    for (int day = 0; day < MatchdayCount(league); ++day) {
+        for (int slot = 0; slot < MatchesPerMatchday(league); ++slot) {
+            Match &m = season(slot, league, day);
+            m.Home = ClubName(league, (slot * 2 + day) % TeamCount(league));
+            m.Away = ClubName(league, (slot * 2 + 1 + day) % TeamCount(league));
+            m.KickOff = QStringLiteral("%1.09.08 15:30").arg(10 + day % 18);
+            m.Played = day < 5;
+            m.HomeGoals = m.Played ? int16_t(slot % 4) : int16_t(-1);
+            m.AwayGoals = m.Played ? int16_t(day % 3) : int16_t(-1);
+        }
+    }
+    return season;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class DataFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void emptyStoreExportsSixtyFourBytes();
+    void roundTripCarriesCachesAndSettingsOnly();
+    void malformedFilesAreRefused_data();
+    void malformedFilesAreRefused();
+    void exportReplacesALongerFileWhole();
+    void exportIntoMissingDirectoryWritesNothing();
+    void directoryPart_data();
+    void directoryPart();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void DataFileTest::init()
+{
+    RuntimeSettings = RuntimeSettingsData{};
+    SeasonMatches.clear();
+}
+
+void DataFileTest::emptyStoreExportsSixtyFourBytes()
+{
+    // A store without any of the thirteen keys exports the empty fields and the "0" defaults.
+    SettingsStore store(m_dir.filePath(QStringLiteral("empty.sqlite")));
+    test::RecordingPrompts prompts;
+    const QString path = m_dir.filePath(QStringLiteral("leer.fux"));
+    QVERIFY(ExportDataFile(store, prompts, path));
+    const QByteArray expected = "YS\\(aYS\\(aYS\\(aYS\\(aYS\\(aYS\\(a0YS\\(a0YS\\(a0YS\\(aYS\\(a0YS\\(aYS\\(a";
+    QCOMPARE(expected.size(), 64);
+    QCOMPARE(readAll(path), expected);
+    QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Die Daten wurden erfolgreich exportiert.")});
+    QCOMPARE(prompts.shown.first().icon, MessageIcon::Information);
+}
+
+void DataFileTest::roundTripCarriesCachesAndSettingsOnly()
+{
+    // Export from one installation and import into another: caches and the seven settings arrive, nothing else.
+    SettingsStore source(m_dir.filePath(QStringLiteral("source.sqlite")));
+    for (LeagueId league = 0; league < LeagueCount; ++league)
+        SaveCache(source, sampleSeason(league), league);
+    source.WriteSetting(SettingsSection::Start, QStringLiteral("autodl"), QStringLiteral("1"));
+    source.WriteSetting(SettingsSection::Start, QStringLiteral("autoup"), QStringLiteral("0"));
+    source.WriteSetting(SettingsSection::Proxy, QStringLiteral("en"), QStringLiteral("1"));
+    source.WriteSetting(SettingsSection::Proxy, QStringLiteral("Address"), QStringLiteral("proxy.example"));
+    source.WriteSetting(SettingsSection::Proxy, QStringLiteral("Port"), QStringLiteral("3128"));
+    source.WriteSetting(SettingsSection::Proxy, QStringLiteral("User"), QStringLiteral("jürgen"));
+    source.WriteSetting(SettingsSection::Proxy, QStringLiteral("Pass"), ScrambleText(QStringLiteral("geheim§1")));
+    source.WriteSetting(SettingsSection::Data, QStringLiteral("08u0"), QStringLiteral("4711"));
+    source.WriteSetting(SettingsSection::HTML, QStringLiteral("fav0"), QStringLiteral("3"));
+    source.WriteSetting(SettingsSection::Server, QStringLiteral("Timeout"), QStringLiteral("11"));
+
+    test::RecordingPrompts prompts;
+    const QString path = m_dir.filePath(QStringLiteral("daten.fux"));
+    QVERIFY(ExportDataFile(source, prompts, path));
+
+    SettingsStore target(m_dir.filePath(QStringLiteral("target.sqlite")));
+    DataServerClient client(target, prompts);
+    SilentStatusProgress status;
+    int refreshed = 0;
+    QVERIFY(ImportDataFile(target, prompts, client, status, path, [&] { ++refreshed; }));
+    QCOMPARE(refreshed, 1);
+    QCOMPARE(prompts.texts().last(), QStringLiteral("Daten wurden erfolgreich importiert."));
+
+    for (LeagueId league = 0; league < LeagueCount; ++league) {
+        const QString key = QStringLiteral("08%1").arg(league);
+        QCOMPARE(target.ReadSetting(SettingsSection::Data, key), source.ReadSetting(SettingsSection::Data, key));
+        const SeasonData expected = sampleSeason(league);
+        for (int day = 0; day < MatchdaySlots; ++day)
+            for (int slot = 0; slot < MatchSlots; ++slot)
+                QCOMPARE(SeasonMatches(slot, league, day).Home, expected(slot, league, day).Home);
+    }
+    const struct { SettingsSection section; const char *key; } carried[] = {
+        {SettingsSection::Start, "autodl"}, {SettingsSection::Start, "autoup"}, {SettingsSection::Proxy, "en"},
+        {SettingsSection::Proxy, "Address"}, {SettingsSection::Proxy, "Port"}, {SettingsSection::Proxy, "User"},
+        {SettingsSection::Proxy, "Pass"}};
+    for (const auto &c : carried)
+        QCOMPARE(target.ReadSetting(c.section, QString::fromLatin1(c.key)),
+                 source.ReadSetting(c.section, QString::fromLatin1(c.key)));
+    QCOMPARE(target.ReadSetting(SettingsSection::Data, QStringLiteral("08u0"), QStringLiteral("none")), QStringLiteral("none"));
+    QCOMPARE(target.ReadSetting(SettingsSection::HTML, QStringLiteral("fav0"), QStringLiteral("none")), QStringLiteral("none"));
+    QCOMPARE(target.ReadSetting(SettingsSection::Server, QStringLiteral("Timeout"), QStringLiteral("none")), QStringLiteral("none"));
+
+    QVERIFY(RuntimeSettings.AutoDownload);
+    QVERIFY(!RuntimeSettings.AutoUpdateCheck);
+    QVERIFY(RuntimeSettings.ProxyEnabled);
+    QCOMPARE(RuntimeSettings.ProxyAddress, QStringLiteral("proxy.example"));
+    QCOMPARE(RuntimeSettings.ProxyPort, 3128);
+    QCOMPARE(RuntimeSettings.ProxyUser, QStringLiteral("jürgen"));
+    QCOMPARE(RuntimeSettings.ProxyPassword, QStringLiteral("geheim§1"));
+}
+
+void DataFileTest::malformedFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    SettingsStore store(m_dir.filePath(QStringLiteral("valid.sqlite")));
+    SaveCache(store, sampleSeason(0), 0);
+    const QByteArray valid = BuildDataFileContent(store);
+    const QByteArray separator = "YS\\(a";
+
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("12 fields") << valid.left(valid.lastIndexOf(separator));
+    QTest::newRow("14 fields") << valid + separator;
+    QByteArray truncated = valid;
+    const qsizetype firstSeparator = valid.indexOf(separator);
+    truncated.remove(firstSeparator / 2, firstSeparator / 4);
+    QTest::newRow("truncated season") << truncated;
+    QByteArray flipped = valid;
+    flipped[firstSeparator / 3] = char(flipped[firstSeparator / 3] ^ 0x40);
+    QTest::newRow("bit-flipped season") << flipped;
+    QByteArray badFlag = valid;
+    badFlag.replace(valid.lastIndexOf("0" + separator + "0" + separator + "0"), 1, "7");
+    QTest::newRow("flag 7") << badFlag;
+    QByteArray badPort = BuildDataFileContent(store);
+    const qsizetype portAt = badPort.lastIndexOf(separator + "0" + separator) + separator.size();
+    badPort.replace(portAt, 1, "80a");
+    QTest::newRow("port 80a") << badPort;
+}
+
+void DataFileTest::malformedFilesAreRefused()
+{
+    // A file that is not a complete, well-formed data file changes nothing at all.
+    QFETCH(QByteArray, content);
+    const QString path = m_dir.filePath(QStringLiteral("kaputt.fux"));
+    QVERIFY(writeAll(path, content));
+
+    SettingsStore store(m_dir.filePath(QStringLiteral("untouched.sqlite")));
+    SaveCache(store, sampleSeason(1), 1);
+    store.WriteSetting(SettingsSection::Proxy, QStringLiteral("Address"), QStringLiteral("vorher"));
+    const QByteArray before = BuildDataFileContent(store);
+    SeasonMatches(0, 1, 0).Home = QStringLiteral("unverändert");
+    RuntimeSettings.ProxyAddress = QStringLiteral("vorher");
+
+    test::RecordingPrompts prompts;
+    DataServerClient client(store, prompts);
+    SilentStatusProgress status;
+    bool refreshed = false;
+    QVERIFY(!ImportDataFile(store, prompts, client, status, path, [&] { refreshed = true; }));
+    QCOMPARE(prompts.texts(), QStringList{FormatMessage});
+    QCOMPARE(prompts.shown.first().icon, MessageIcon::Exclamation);
+    QCOMPARE(BuildDataFileContent(store), before);
+    QCOMPARE(SeasonMatches(0, 1, 0).Home, QStringLiteral("unverändert"));
+    QCOMPARE(RuntimeSettings.ProxyAddress, QStringLiteral("vorher"));
+    QVERIFY(!refreshed);
+}
+
+void DataFileTest::exportReplacesALongerFileWhole()
+{
+    // Exporting over an existing longer file leaves no trace of the old content.
+    const QString path = m_dir.filePath(QStringLiteral("alt.fux"));
+    QVERIFY(writeAll(path, QByteArray(100000, 'x')));
+    SettingsStore store(m_dir.filePath(QStringLiteral("over.sqlite")));
+    test::RecordingPrompts prompts;
+    QVERIFY(ExportDataFile(store, prompts, path));
+    QCOMPARE(readAll(path), BuildDataFileContent(store));
+}
+
+void DataFileTest::exportIntoMissingDirectoryWritesNothing()
+{
+    // A target whose directory does not exist (or is a file) gets the "Zielpfad" message and no file.
+    SettingsStore store(m_dir.filePath(QStringLiteral("missing.sqlite")));
+    const QString blocker = m_dir.filePath(QStringLiteral("eine-datei"));
+    QVERIFY(writeAll(blocker, "x"));
+    for (const QString &path : {m_dir.filePath(QStringLiteral("fehlt/daten.fux")), blocker + QStringLiteral("/daten.fux")}) {
+        test::RecordingPrompts prompts;
+        QVERIFY(!ExportDataFile(store, prompts, path));
+        QCOMPARE(prompts.texts(),
+                 QStringList{QStringLiteral("Der Zielpfad konnte nicht gefunden werden. Bitte überprüfen Sie Ihre Eingabe.")});
+        QVERIFY(!QFile::exists(path));
+    }
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList{});
+}
+
+void DataFileTest::directoryPart_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("directory");
+    QTest::newRow("unix path") << "/home/fan/daten.fux" << "/home/fan/";
+    QTest::newRow("windows path") << "C:\\Daten\\fux.fux" << "C:\\Daten\\";
+    QTest::newRow("bare name") << "daten.fux" << "daten.fux";
+    QTest::newRow("short name") << "C:" << "C:\\";
+}
+
+void DataFileTest::directoryPart()
+{
+    // The directory of a path is everything up to its last separator.
+    QFETCH(QString, path);
+    QFETCH(QString, directory);
+    QCOMPARE(DirectoryPart(path), directory);
+}
+
+QTEST_GUILESS_MAIN(DataFileTest)
+#include "tst_datafile.moc"

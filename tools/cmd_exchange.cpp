@@ -1,0 +1,34 @@
+// fuxctl export FILE / fuxctl import FILE: the import/export window's two commands.
+#include "tools/Command.h"
+#include "tools/ToolPrompts.h"
+
+#include "data/DataServerClient.h"
+#include "exchange/DataFile.h"
+#include "settings/SettingsStore.h"
+
+namespace {
+
+int runExport(const QStringList &args)
+{
+    if (args.size() != 1)
+        return fuxctl::usageError(QStringLiteral("Aufruf: fuxctl export DATEI"));
+    fux::SettingsStore store;
+    fuxctl::ToolPrompts prompts;
+    return fux::ExportDataFile(store, prompts, args.first()) ? 0 : 1;
+}
+
+int runImport(const QStringList &args)
+{
+    if (args.size() != 1)
+        return fuxctl::usageError(QStringLiteral("Aufruf: fuxctl import DATEI"));
+    fux::SettingsStore store;
+    fuxctl::ToolPrompts prompts;
+    fux::DataServerClient client(store, prompts);
+    fux::SilentStatusProgress status;
+    return fux::ImportDataFile(store, prompts, client, status, args.first()) ? 0 : 1;
+}
+
+} // namespace
+
+FUXCTL_COMMAND(export, "export DATEI", runExport);
+FUXCTL_COMMAND(import, "import DATEI", runImport);
