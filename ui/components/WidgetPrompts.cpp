@@ -1,5 +1,6 @@
 #include "ui/components/WidgetPrompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -37,9 +38,15 @@ MessageResult WidgetPrompts::message(const QString &text, MessageIcon icon, Mess
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(boxIcon(icon), title, shown, boxButtons(buttons), QApplication::activeWindow());
-    box.setButtonText(QMessageBox::Cancel, QStringLiteral("Abbrechen"));
-    box.setButtonText(QMessageBox::Yes, QStringLiteral("Ja"));
-    box.setButtonText(QMessageBox::No, QStringLiteral("Nein"));
+    const std::pair<QMessageBox::StandardButton, QString> germanTexts[] = {
+        {QMessageBox::Cancel, QStringLiteral("Abbrechen")},
+        {QMessageBox::Yes, QStringLiteral("Ja")},
+        {QMessageBox::No, QStringLiteral("Nein")},
+    };
+    for (const auto &[button, caption] : germanTexts) {
+        if (QAbstractButton *shownButton = box.button(button))
+            shownButton->setText(caption);
+    }
     switch (box.exec()) {
     case QMessageBox::Cancel: return MessageResult::Cancel;
     case QMessageBox::Yes: return MessageResult::Yes;
