@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -64,6 +66,27 @@ bool isPortField(const QString &field)
     return ok;
 }
 
+// A cache text that went through the program holds club names of its league,
+// kick-off texts of the form "dd.mm.yy hh:mm" (or their empty pieces) and
+// results only where both goals are known. Anything else is a damaged file.
+bool isPlausibleSeason(const SeasonData &season, LeagueId league)
+{
+    static const QRegularExpression kickOffForm(QStringLiteral("^(\\d{0,2}\\.\\d{0,2}\\.\\d{0,2} \\d{0,2}:\\d{0,2})?$"));
+    QSet<QString> names{QString()};
+    for (int club = 0; club < ClubSlots; ++club)
+        names.insert(ClubName(league, club));
+    for (int day = 0; day < MatchdaySlots; ++day) {
+        for (int slot = 0; slot < MatchSlots; ++slot) {
+            const Match &m = season(slot, league, day);
+            if (!names.contains(m.Home) || !names.contains(m.Away) || !kickOffForm.match(m.KickOff).hasMatch())
+                return false;
+            if (m.HomeGoals < -1 || m.AwayGoals < -1 || (m.Played && (m.HomeGoals < 0 || m.AwayGoals < 0)))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool isDirectorySeparator(QChar c)
 {
     return c == QLatin1Char('/') || c == QLatin1Char('\\');
@@ -104,7 +127,10 @@ std::optional<QStringList> ReadDataFileFields(const QByteArray &bytes)
         return std::nullopt;
     for (int league = 0; league < LeagueCount; ++league) {
         const QString &field = fields.at(league);
-        if (!field.isEmpty() && !ParseCacheText(ScrambleText(field), league))
+        if (field.isEmpty())
+            continue;
+        const std::optional<SeasonData> season = ParseCacheText(ScrambleText(field), league);
+        if (!season || !isPlausibleSeason(*season, league))
             return std::nullopt;
     }
     for (int i = LeagueCount; i < LeagueCount + 3; ++i) {

@@ -9,6 +9,7 @@
 #include "testsupport/RecordingPrompts.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -67,6 +68,7 @@ private slots:
     void exportIntoMissingDirectoryWritesNothing();
     void directoryPart_data();
     void directoryPart();
+    void fuxctlExportAndImport();
 
 private:
     QTemporaryDir m_dir;
@@ -247,6 +249,32 @@ void DataFileTest::directoryPart()
     QFETCH(QString, path);
     QFETCH(QString, directory);
     QCOMPARE(DirectoryPart(path), directory);
+}
+
+void DataFileTest::fuxctlExportAndImport()
+{
+    // fuxctl export writes the user's data file; fuxctl import refuses a damaged one with exit 1.
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    const auto run = [&](const QStringList &args, QByteArray *errors) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(FUXCTL_PATH), args);
+        process.waitForFinished(30000);
+        if (errors)
+            *errors = process.readAllStandardError();
+        return process.exitCode();
+    };
+    const QString path = m_dir.filePath(QStringLiteral("cli.fux"));
+    QCOMPARE(run({QStringLiteral("export"), path}, nullptr), 0);
+    QCOMPARE(readAll(path).size(), 64);
+
+    QVERIFY(writeAll(path, "YS\\(a"));
+    QByteArray errors;
+    QCOMPARE(run({QStringLiteral("import"), path}, &errors), 1);
+    QVERIFY2(errors.contains("falsches Format"), errors.constData());
+    QCOMPARE(run({QStringLiteral("import")}, nullptr), 2);
 }
 
 QTEST_GUILESS_MAIN(DataFileTest)

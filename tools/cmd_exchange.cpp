@@ -1,6 +1,6 @@
 // fuxctl export FILE / fuxctl import FILE: the import/export window's two commands.
 #include "tools/Command.h"
-#include "tools/ToolPrompts.h"
+#include "tools/ConsolePrompts.h"
 
 #include "data/DataServerClient.h"
 #include "exchange/DataFile.h"
@@ -13,7 +13,7 @@ int runExport(const QStringList &args)
     if (args.size() != 1)
         return fuxctl::usageError(QStringLiteral("Aufruf: fuxctl export DATEI"));
     fux::SettingsStore store;
-    fuxctl::ToolPrompts prompts;
+    fuxctl::ConsolePrompts prompts;
     return fux::ExportDataFile(store, prompts, args.first()) ? 0 : 1;
 }
 
@@ -22,7 +22,7 @@ int runImport(const QStringList &args)
     if (args.size() != 1)
         return fuxctl::usageError(QStringLiteral("Aufruf: fuxctl import DATEI"));
     fux::SettingsStore store;
-    fuxctl::ToolPrompts prompts;
+    fuxctl::ConsolePrompts prompts;
     fux::DataServerClient client(store, prompts);
     fux::SilentStatusProgress status;
     return fux::ImportDataFile(store, prompts, client, status, args.first()) ? 0 : 1;
