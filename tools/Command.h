@@ -12,12 +12,16 @@ using CommandFunction = std::function<int(const QStringList &args)>;
 
 struct CommandRegistration
 {
-    CommandRegistration(const char *name, const char *usage, CommandFunction function);
+    // paints: the command draws text into images, so it runs in a GUI
+    // application on the offscreen platform.
+    CommandRegistration(const char *name, const char *usage, CommandFunction function, bool paints = false);
 };
 
 // Registers a command at start-up: FUXCTL_COMMAND(table, "table --league L ...", runTable);
 #define FUXCTL_COMMAND(name, usage, function) \
     static const ::fuxctl::CommandRegistration fuxctlCommand_##name(#name, usage, function)
+#define FUXCTL_PAINTING_COMMAND(name, usage, function) \
+    static const ::fuxctl::CommandRegistration fuxctlCommand_##name(#name, usage, function, true)
 
 // Helpers shared by the commands.
 int usageError(const QString &message);         // prints "fuxctl: message" to stderr, returns 2

@@ -2,9 +2,11 @@
 #include "tools/Command.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace fuxctl {
 
@@ -13,6 +15,7 @@ struct CommandEntry
 {
     QString usage;
     CommandFunction function;
+    bool paints = false;
 };
 
 std::map<QString, CommandEntry> &commands()
@@ -30,9 +33,10 @@ void printUsage()
 }
 } // namespace
 
-CommandRegistration::CommandRegistration(const char *name, const char *usage, CommandFunction function)
+CommandRegistration::CommandRegistration(const char *name, const char *usage, CommandFunction function,
+                                         bool paints)
 {
-    commands()[QString::fromUtf8(name)] = {QString::fromUtf8(usage), std::move(function)};
+    commands()[QString::fromUtf8(name)] = {QString::fromUtf8(usage), std::move(function), paints};
 }
 
 int usageError(const QString &message)
@@ -72,8 +76,18 @@ bool takeFlag(QStringList &args, const QString &name)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // Text in images needs the font database of a GUI application; fuxctl
+    // never shows a window, so it runs on the offscreen platform.
+    const auto named = argc > 1 ? fuxctl::commands().find(QString::fromLocal8Bit(argv[1]))
+                                : fuxctl::commands().end();
+    std::unique_ptr<QCoreApplication> app;
+    if (named != fuxctl::commands().end() && named->second.paints) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
         fuxctl::printUsage();
         return 2;

@@ -1,0 +1,179 @@
+#include "ui/stats/frmStats.h"
+
+#include "core/AppInfo.h"
+#include "core/Clock.h"
+#include "core/ProgramState.h"
+#include "core/RankHistory.h"
+#include "settings/SettingsStore.h"
+#include "ui/components/WidgetGeometry.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace fux::ui {
+
+namespace {
+constexpr int ChartWidth = 8775;  // twips
+constexpr int ChartHeight = 3855; // twips
+
+// Shows the chart image; the image keeps the drawing between repaints.
+class ChartArea final : public QWidget
+{
+public:
+    ChartArea(const QImage &image, QWidget *parent)
+        : QWidget(parent)
+        , m_image(image)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_image);
+    }
+
+private:
+    const QImage &m_image;
+};
+
+QString favouriteKey(LeagueId league)
+{
+    return QStringLiteral("fav") + QString::number(league);
+}
+} // namespace
+
+frmStats::frmStats(SettingsStore &store, QWidget *owner)
+    : QDialog(owner)
+    , m_store(store)
+    , m_owner(owner)
+    , m_image(twips(ChartWidth), twips(ChartHeight), QImage::Format_RGB32)
+    , m_painter(m_image)
+    , m_chart(m_painter, ZoneColours, RankHistory)
+{
+    setWindowTitle(windowTitle(QStringLiteral("Statistiken")));
+    setFixedSize(twips(9015), twips(4500));
+    m_painter.setColours(palette().color(QPalette::Base), palette().color(QPalette::Text));
+
+    m_picture = new ChartArea(m_image, this);
+    m_picture->setObjectName(QStringLiteral("Picture1"));
+    placeTwips(m_picture, 120, 120, ChartWidth, ChartHeight);
+
+    m_loadData = new QLabel(QStringLiteral("Lade Daten..."), m_picture);
+    m_loadData->setObjectName(QStringLiteral("lblLoadData"));
+    placeTwips(m_loadData, 0, 1680, ChartWidth, 255);
+    m_loadData->setAlignment(Qt::AlignCenter);
+    QFont loadFont;
+    loadFont.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    loadFont.setPointSizeF(11.25);
+    loadFont.setBold(true);
+    m_loadData->setFont(loadFont);
+
+    auto *label1 = new QLabel(QStringLiteral("Auswahl:"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    placeTwips(label1, 120, 4140, 735, 255);
+
+    m_leagues = new QComboBox(this);
+    m_leagues->setObjectName(QStringLiteral("cmbLiga"));
+    placeTwips(m_leagues, 840, 4080, 1815, 315);
+
+    m_teams = new QComboBox(this);
+    m_teams->setObjectName(QStringLiteral("cmbTeam"));
+    placeTwips(m_teams, 2760, 4080, 2535, 315);
+
+    auto *label2 = new QLabel(QStringLiteral("Mögliche Platzierungen sind dunkel hinterlegt"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    placeTwips(label2, 5400, 4080, 3495, 255);
+
+    m_timer.setObjectName(QStringLiteral("Timer1"));
+    m_timer.setInterval(1);
+    connect(&m_timer, &QTimer::timeout, this, &frmStats::Timer1_Timer);
+
+    {
+        const QSignalBlocker blockLeagues(m_leagues);
+        const QSignalBlocker blockTeams(m_teams);
+        for (LeagueId league = 0; league < LeagueCount; ++league)
+            m_leagues->addItem(LeagueName(league, false));
+        m_leagues->setCurrentIndex(-1);
+        for (int club = 0; club < ClubSlots; ++club) {
+            if (!ClubName(CurrentLeague, club).isEmpty())
+                m_teams->addItem(ClubName(CurrentLeague, club), club);
+        }
+        m_teams->setCurrentIndex(-1);
+    }
+    m_leagues->setEnabled(false);
+    m_teams->setEnabled(false);
+    connect(m_leagues, &QComboBox::currentIndexChanged, this, &frmStats::cmbLiga_Click);
+    connect(m_teams, &QComboBox::currentIndexChanged, this, &frmStats::cmbTeam_Click);
+
+    m_image.fill(palette().color(QPalette::Base));
+}
+
+frmStats::~frmStats() = default;
+
+void frmStats::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    centreOver(this, m_owner);
+    // The rank histories take a while: start them once the window can be seen.
+    m_timer.start();
+}
+
+void frmStats::Timer1_Timer()
+{
+    m_timer.stop();
+    BuildRankHistory([] { QCoreApplication::processEvents(); });
+    if (m_leagues->currentIndex() == CurrentLeague)
+        cmbLiga_Click(CurrentLeague);
+    else
+        m_leagues->setCurrentIndex(CurrentLeague);
+    m_leagues->setEnabled(true);
+    m_teams->setEnabled(true);
+    m_loadData->hide();
+    m_loaded = true;
+}
+
+void frmStats::cmbLiga_Click(int index)
+{
+    if (index < 0 || index >= LeagueCount)
+        return;
+    m_league = index;
+    {
+        const QSignalBlocker block(m_teams);
+        m_teams->clear();
+        for (int club = 0; club < ClubSlots; ++club) {
+            if (!ClubName(m_league, club).isEmpty())
+                m_teams->addItem(ClubName(m_league, club), club);
+        }
+        // "-1" (no favourite) or an index the list does not have chooses no club.
+        bool ok = false;
+        const int remembered =
+            m_store.ReadSetting(SettingsSection::HTML, favouriteKey(m_league), QStringLiteral("0")).toShort(&ok);
+        m_teams->setCurrentIndex(ok && remembered >= 0 && remembered < m_teams->count() ? remembered : -1);
+    }
+    cmbTeam_Click(m_teams->currentIndex());
+}
+
+void frmStats::cmbTeam_Click(int index)
+{
+    drawChart(index >= 0 ? m_teams->itemData(index).toInt() : -1);
+    if (index >= 0)
+        m_store.WriteSetting(SettingsSection::HTML, favouriteKey(m_league), QString::number(index));
+}
+
+void frmStats::drawChart(int club)
+{
+    const ChartSeasonState state = ChartStateFor(SeasonMatches, m_league, Clock::today());
+    m_lastDrawing = m_chart.Draw(m_league, club, state);
+    m_painter.execute(m_lastDrawing);
+    m_picture->update();
+    emit chartDrawn();
+}
+
+} // namespace fux::ui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui/stats/ChartPainter.h"
+#include "ui/stats/StatsChart.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QTimer>
+
+class QComboBox;
+class QLabel;
+
+namespace fux {
+class SettingsStore;
+}
+
+namespace fux::ui {
+
+// The statistics window: the rank chart of one club of one league. The rank
+// histories are computed once the window is visible; meanwhile the lists are
+// disabled and "Lade Daten..." stands across the empty chart.
+class frmStats final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmStats(SettingsStore &store, QWidget *owner = nullptr);
+    ~frmStats() override;
+
+    // What the chart area shows, and the drawing steps that made it.
+    const QImage &chartImage() const { return m_image; }
+    const ChartDrawing &lastDrawing() const { return m_lastDrawing; }
+    bool isLoaded() const { return m_loaded; }
+
+signals:
+    // After every redraw of the chart.
+    void chartDrawn();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Timer1_Timer();
+    void cmbLiga_Click(int index);
+    void cmbTeam_Click(int index);
+    void drawChart(int club);
+
+    SettingsStore &m_store;
+    QWidget *m_owner;
+    QImage m_image;
+    ChartPainter m_painter;
+    StatsChart m_chart;
+    ChartDrawing m_lastDrawing;
+    QWidget *m_picture = nullptr;
+    QLabel *m_loadData = nullptr;
+    QComboBox *m_leagues = nullptr;
+    QComboBox *m_teams = nullptr;
+    QTimer m_timer;
+    LeagueId m_league = 0;
+    bool m_shownOnce = false;
+    bool m_loaded = false;
+};
+
+} // namespace fux::ui
