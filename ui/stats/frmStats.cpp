@@ -54,7 +54,7 @@ frmStats::frmStats(SettingsStore &store, QWidget *owner)
     , m_painter(m_image)
     , m_chart(m_painter, ZoneColours, RankHistory)
 {
-    setWindowTitle(windowTitle(QStringLiteral("Statistiken")));
+    setWindowTitle(fux::windowTitle(QStringLiteral("Statistiken")));
     setFixedSize(twips(9015), twips(4500));
     m_painter.setColours(palette().color(QPalette::Base), palette().color(QPalette::Text));
 

@@ -1,0 +1,78 @@
+// From the statistics command to the drawn chart: the rank histories of all
+// leagues (letting events through after every club, as the window does), then
+// the three drawing steps executed on the chart image.
+#include "core/Clock.h"
+#include "core/League.h"
+#include "core/RankHistory.h"
+#include "core/Season.h"
+#include "core/Standings.h"
+#include "core/StatusProgress.h"
+#include "data/SeasonParser.h"
+#include "ui/stats/ChartPainter.h"
+#include "ui/stats/StatsChart.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+using namespace fux;
+
+namespace {
+void loadRealSeasons()
+{
+    SilentStatusProgress status;
+    for (LeagueId league : {0, 1}) {
+        QFile file(QStringLiteral(FUX_SHARED_SEASONS "/league%1.txt").arg(league));
+        if (file.open(QIODevice::ReadOnly))
+            ParseSeason(TeamTable, QString::fromLatin1(file.readAll()).trimmed(), status, league);
+    }
+    Clock::setFixedNow(QDateTime(QDate(2009, 3, 23), QTime(12, 0)));
+}
+
+void drawChart(QImage &image, LeagueId league, int club)
+{
+    ChartPainter painter(image);
+    StatsChart chart(painter, ZoneColours, RankHistory);
+    painter.execute(chart.Draw(league, club, ChartStateFor(SeasonMatches, league, Clock::today())));
+}
+
+void BM_BuildRankHistory(benchmark::State &state)
+{
+    for (auto _ : state)
+        BuildRankHistory([] { QCoreApplication::processEvents(); });
+}
+BENCHMARK(BM_BuildRankHistory)->Unit(benchmark::kMillisecond);
+
+void BM_DrawChart(benchmark::State &state)
+{
+    BuildRankHistory();
+    QImage image(585, 257, QImage::Format_RGB32);
+    for (auto _ : state)
+        drawChart(image, 0, 9);
+}
+BENCHMARK(BM_DrawChart)->Unit(benchmark::kMillisecond);
+
+void BM_CommandToDrawnChart(benchmark::State &state)
+{
+    QImage image(585, 257, QImage::Format_RGB32);
+    for (auto _ : state) {
+        BuildRankHistory([] { QCoreApplication::processEvents(); });
+        drawChart(image, 0, 9);
+    }
+}
+BENCHMARK(BM_CommandToDrawnChart)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    FillZoneColours();
+    loadRealSeasons();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,211 @@
+#include "core/League.h"
+#include "core/Season.h"
+#include "core/Standings.h"
+#include "core/StatusProgress.h"
+#include "data/SeasonCache.h"
+#include "data/SeasonParser.h"
+#include "settings/SettingsStore.h"
+#include "testsupport/TestEnvironment.h"
+#include "ui/stats/ChartPainter.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace fux;
+
+namespace {
+// The season text with the results of every matchday after lastPlayed removed.
+QString playedUpTo(const QString &seasonText, int lastPlayed)
+{
+    QStringList entries = seasonText.split(QLatin1Char(';'));
+    int day = 1;
+    for (QString &entry : entries) {
+        QStringList fields = entry.split(QLatin1Char('|'));
+        if (fields.size() != 6)
+            continue;
+        if (!fields[0].isEmpty())
+            day = fields[0].toInt();
+        if (day > lastPlayed) {
+            fields[4].clear();
+            fields[5].clear();
+        }
+        entry = fields.join(QLatin1Char('|'));
+    }
+    return entries.join(QLatin1Char(';'));
+}
+
+// A made-up season of a 20-club league: every club meets every other twice on
+// weekly Saturdays from 26.07.2008; results up to lastPlayed.
+QString madeUpSeason(int clubs, int lastPlayed)
+{
+    QStringList entries;
+    const int rounds = clubs - 1;
+    uint32_t random = 12345;
+    const auto next = [&random] {
+        random = random * 1103515245u + 12345u;
+        return int((random >> 16) % 4);
+    };
+    for (int day = 0; day < 2 * rounds; ++day) {
+        const QDate date = QDate(2008, 7, 26).addDays(7 * day);
+        const int round = day % rounds;
+        for (int k = 0; k < clubs / 2; ++k) {
+            // Circle method: club clubs-1 stays, the others turn.
+            const int a = k == 0 ? clubs - 1 : (round + k) % rounds;
+            const int b = (round + rounds - k) % rounds;
+            const bool swap = (day >= rounds) != (k % 2 == 1);
+            const int home = swap ? b : a;
+            const int away = swap ? a : b;
+            const bool played = day + 1 <= lastPlayed;
+            entries.append(QStringLiteral("%1|%2|%3|%4|%5|%6")
+                               .arg(day + 1)
+                               .arg(date.toString(QStringLiteral("ddMMyy")) + QStringLiteral("1400"))
+                               .arg(home)
+                               .arg(away)
+                               .arg(played ? QString::number(next()) : QString())
+                               .arg(played ? QString::number(next()) : QString()));
+        }
+    }
+    return entries.join(QLatin1Char(';'));
+}
+
+void cacheSeason(LeagueId league, const QString &text)
+{
+    SeasonData season;
+    Standings table;
+    SilentStatusProgress status;
+    ParseSeason(season, table, text, status, league);
+    SettingsStore store;
+    SaveCache(store, season, league);
+}
+
+int runFuxctl(const QStringList &args, QString *errors = nullptr)
+{
+    QProcess process;
+    process.start(QStringLiteral(FUXCTL_PATH), QStringList{QStringLiteral("chart")} + args);
+    if (!process.waitForFinished(60000))
+        return -1;
+    if (errors)
+        *errors = QString::fromUtf8(process.readAllStandardError());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+int darkPixelsInColumn(const QImage &image, int x, int top, int bottom)
+{
+    int dark = 0;
+    for (int y = top; y < bottom; ++y)
+        dark += image.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+    return dark;
+}
+} // namespace
+
+class tst_FuxctlChart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void drawsChartOfCachedSeason_data();
+    void drawsChartOfCachedSeason();
+    void refusesBadInput_data();
+    void refusesBadInput();
+
+private:
+    QTemporaryDir m_out;
+    std::unique_ptr<test::TemporaryConfigHome> m_home;
+};
+
+void tst_FuxctlChart::initTestCase()
+{
+    QVERIFY(m_out.isValid());
+    m_home = std::make_unique<test::TemporaryConfigHome>();
+    FillZoneColours();
+    cacheSeason(2, madeUpSeason(20, 25));
+    const QString real = test::realSeasonText(0);
+    if (!real.isEmpty())
+        cacheSeason(0, playedUpTo(real, 25));
+}
+
+void tst_FuxctlChart::drawsChartOfCachedSeason_data()
+{
+    QTest::addColumn<LeagueId>("league");
+    QTest::addColumn<QString>("club");
+    QTest::addColumn<QString>("today");
+    QTest::addColumn<int>("lastBegun");
+    QTest::addColumn<bool>("real");
+    QTest::newRow("Hertha BSC after matchday 25") << LeagueId(0) << "9" << "2009-03-23" << 25 << true;
+    QTest::newRow("club by name") << LeagueId(0) << "Bayern München" << "2009-03-23" << 25 << true;
+    QTest::newRow("3. Bundesliga club after matchday 25") << LeagueId(2) << "Dynamo Dresden" << "2009-01-12" << 25 << false;
+    QTest::newRow("3. Bundesliga before the season") << LeagueId(2) << "0" << "2008-07-01" << 0 << false;
+}
+
+void tst_FuxctlChart::drawsChartOfCachedSeason()
+{
+    // fuxctl chart draws the chart of the cached season into a PNG of the canvas size.
+    QFETCH(LeagueId, league);
+    QFETCH(QString, club);
+    QFETCH(QString, today);
+    QFETCH(int, lastBegun);
+    QFETCH(bool, real);
+    if (real && test::sharedSeasonsDir().isEmpty())
+        QSKIP("the real season is not available");
+    const QString png = m_out.filePath(QStringLiteral("%1.png").arg(QTest::currentDataTag()));
+    QString errors;
+    QCOMPARE(runFuxctl({QStringLiteral("--league"), QString::number(league), QStringLiteral("--club"), club,
+                        QStringLiteral("--today"), today, QStringLiteral("--png"), png},
+                       &errors),
+             0);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    QImage image(png);
+    QCOMPARE(image.size(), QSize(585, 257));
+
+    const int rowH = league == 2 ? 181 : 201;
+    const int colW = league == 2 ? 222 : 248;
+    // The band of rank 1 in its zone colour, the red marker after the last begun matchday.
+    QCOMPARE(image.pixelColor(4, 6), ChartPainter::colourOf(ColourNumber(ZoneColours(league, 0))));
+    const int marker = qRound((lastBegun * colW + 315) / 15.0);
+    QCOMPARE(image.pixelColor(marker, rowH * 5 / 2 / 15), QColor(Qt::red));
+    // The rank line starts at matchday 1 and, once begun, runs through matchday 25.
+    QVERIFY(darkPixelsInColumn(image, 420 / 15, 0, 3618 / 15) > 0);
+    if (lastBegun == 25) {
+        QVERIFY(darkPixelsInColumn(image, (420 + 24 * colW) / 15, 0, 3618 / 15) > 0);
+        QCOMPARE(darkPixelsInColumn(image, (420 + 30 * colW) / 15, 0, 3618 / 15), 0);
+    }
+}
+
+void tst_FuxctlChart::refusesBadInput_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    const QString png = QStringLiteral("x.png");
+    QTest::newRow("no file") << QStringList{"--league", "2", "--club", "0"} << 2;
+    QTest::newRow("league beyond 5") << QStringList{"--league", "6", "--club", "0", "--png", png} << 2;
+    QTest::newRow("league no number") << QStringList{"--league", "eins", "--club", "0", "--png", png} << 2;
+    QTest::newRow("club beyond the league") << QStringList{"--league", "0", "--club", "18", "--png", png} << 2;
+    QTest::newRow("unknown club name") << QStringList{"--league", "0", "--club", "FC Nirgendwo", "--png", png} << 2;
+    QTest::newRow("bad date") << QStringList{"--league", "2", "--club", "0", "--today", "31.12.2008", "--png", png}
+                              << 2;
+    QTest::newRow("stray argument") << QStringList{"--league", "2", "--club", "0", "--png", png, "extra"} << 2;
+    QTest::newRow("league not cached") << QStringList{"--league", "4", "--club", "0", "--png", png} << 1;
+    QTest::newRow("file cannot be written")
+        << QStringList{"--league", "2", "--club", "0", "--png", "/nonexistent/dir/x.png"} << 1;
+}
+
+void tst_FuxctlChart::refusesBadInput()
+{
+    // Bad arguments end with a message and exit code 2, a failed drawing with 1; no file is left behind.
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    const int at = args.indexOf(QStringLiteral("--png"));
+    if (at >= 0 && !args[at + 1].startsWith(QLatin1Char('/')))
+        args[at + 1] = m_out.filePath(args[at + 1]);
+    QString errors;
+    QCOMPARE(runFuxctl(args, &errors), exitCode);
+    QVERIFY(errors.startsWith(QStringLiteral("fuxctl: ")));
+    if (at >= 0)
+        QVERIFY(!QFile::exists(args[at + 1]));
+}
+
+QTEST_MAIN(tst_FuxctlChart)
+#include "tst_FuxctlChart.moc"

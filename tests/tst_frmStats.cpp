@@ -1,0 +1,265 @@
+#include "core/AppInfo.h"
+#include "core/Clock.h"
+#include "core/League.h"
+#include "core/ProgramState.h"
+#include "core/RankHistory.h"
+#include "core/Season.h"
+#include "settings/SettingsStore.h"
+#include "ui/components/WidgetGeometry.h"
+#include "ui/stats/frmStats.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace fux;
+using fux::ui::frmStats;
+
+namespace {
+bool hasRankLine(const ChartDrawing &drawing)
+{
+    for (const ChartPrimitive &p : drawing)
+        if (p.kind == ChartPrimitive::Kind::LineWidth && p.value == 2)
+            return true;
+    return false;
+}
+
+QComboBox *combo(const frmStats &window, const char *name)
+{
+    return window.findChild<QComboBox *>(QLatin1String(name));
+}
+
+QColor zoneColour(LeagueId league, int row)
+{
+    return ChartPainter::colourOf(ColourNumber(ZoneColours(league, row)));
+}
+} // namespace
+
+class tst_frmStats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void controlsAtTheirPlaces_data();
+    void controlsAtTheirPlaces();
+    void showsLoadingThenEnablesLists();
+    void remembersClubPerLeague_data();
+    void remembersClubPerLeague();
+    void choiceIsRememberedAcrossLeaguesAndOpenings();
+    void escapeCloses_data();
+    void escapeCloses();
+
+private:
+    void openAndLoad(frmStats &window);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> m_store;
+};
+
+void tst_frmStats::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    FillZoneColours();
+    Clock::setFixedNow(QDateTime(QDate(2009, 3, 16), QTime(12, 0)));
+}
+
+void tst_frmStats::init()
+{
+    static int count = 0;
+    m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings%1.sqlite").arg(++count)));
+    SeasonMatches.clear();
+    RankHistory.clear();
+    CurrentLeague = 0;
+}
+
+void tst_frmStats::cleanup()
+{
+    m_store.reset();
+}
+
+void tst_frmStats::openAndLoad(frmStats &window)
+{
+    window.show();
+    QTRY_VERIFY(window.isLoaded());
+}
+
+void tst_frmStats::controlsAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twipsPlace"); // height 0: not checked
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Picture1") << "Picture1" << QRect(120, 120, 8775, 3855) << QString();
+    QTest::newRow("lblLoadData") << "lblLoadData" << QRect(0, 1680, 8775, 255) << "Lade Daten...";
+    QTest::newRow("Label1") << "Label1" << QRect(120, 4140, 735, 255) << "Auswahl:";
+    QTest::newRow("cmbLiga") << "cmbLiga" << QRect(840, 4080, 1815, 0) << QString();
+    QTest::newRow("cmbTeam") << "cmbTeam" << QRect(2760, 4080, 2535, 0) << QString();
+    QTest::newRow("Label2") << "Label2" << QRect(5400, 4080, 3495, 255)
+                            << "Mögliche Platzierungen sind dunkel hinterlegt";
+}
+
+void tst_frmStats::controlsAtTheirPlaces()
+{
+    // Every control sits at its place in twips and carries its text; the window has its size and title.
+    QFETCH(QString, name);
+    QFETCH(QRect, twipsPlace);
+    QFETCH(QString, text);
+    frmStats window(*m_store, nullptr);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Statistiken  -  FUX 08/09 v2.0.0"));
+    QCOMPARE(window.size(), QSize(ui::twips(9015), ui::twips(4500)));
+    auto *control = window.findChild<QWidget *>(name);
+    QVERIFY(control);
+    const QRect expected = ui::twipsRect(twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height());
+    QCOMPARE(control->pos(), expected.topLeft());
+    QCOMPARE(control->width(), expected.width());
+    if (twipsPlace.height() > 0)
+        QCOMPARE(control->height(), expected.height());
+    if (!text.isEmpty())
+        QCOMPARE(qobject_cast<QLabel *>(control)->text(), text);
+}
+
+void tst_frmStats::showsLoadingThenEnablesLists()
+{
+    // While the rank histories are computed "Lade Daten..." shows and the lists are disabled; then the chart appears.
+    CurrentLeague = 2;
+    frmStats window(*m_store, nullptr);
+    auto *loadData = window.findChild<QLabel *>(QStringLiteral("lblLoadData"));
+    auto *leagues = combo(window, "cmbLiga");
+    auto *teams = combo(window, "cmbTeam");
+    auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(loadData && leagues && teams && timer);
+    QCOMPARE(leagues->count(), 6);
+    for (LeagueId league = 0; league < LeagueCount; ++league)
+        QCOMPARE(leagues->itemText(league), LeagueName(league, false));
+    QCOMPARE(leagues->currentIndex(), -1);
+    QCOMPARE(teams->count(), 20);
+    QCOMPARE(teams->itemText(19), QStringLiteral("Stuttgarter Kickers"));
+
+    QSignalSpy drawn(&window, &frmStats::chartDrawn);
+    window.show();
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1);
+    QVERIFY(loadData->isVisible());
+    QVERIFY(!leagues->isEnabled());
+    QVERIFY(!teams->isEnabled());
+    QCOMPARE(RankHistory(2, 5, 0), int16_t(0));
+
+    QTRY_VERIFY(window.isLoaded());
+    QVERIFY(!timer->isActive());
+    QVERIFY(!loadData->isVisible());
+    QVERIFY(leagues->isEnabled());
+    QVERIFY(teams->isEnabled());
+    QCOMPARE(leagues->currentIndex(), 2);
+    QCOMPARE(teams->currentIndex(), 0);
+    QCOMPARE(drawn.count(), 1);
+    // Without season data every club ranks in list order.
+    QCOMPARE(RankHistory(2, 5, 0), int16_t(6));
+    QCOMPARE(RankHistory(0, 17, 37), int16_t(18));
+    QVERIFY(hasRankLine(window.lastDrawing()));
+    QCOMPARE(window.chartImage().pixelColor(300, 2), zoneColour(2, 0));
+    QCOMPARE(m_store->ReadSetting(SettingsSection::HTML, QStringLiteral("fav2")), QStringLiteral("0"));
+}
+
+void tst_frmStats::remembersClubPerLeague_data()
+{
+    QTest::addColumn<LeagueId>("league");
+    QTest::addColumn<QString>("stored"); // null: never stored
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("league never opened: first club") << LeagueId(0) << QString() << 0;
+    QTest::newRow("remembered club") << LeagueId(0) << "5" << 5;
+    QTest::newRow("last club of the list") << LeagueId(0) << "17" << 17;
+    QTest::newRow("last club of the 3. Bundesliga") << LeagueId(2) << "19" << 19;
+    QTest::newRow("no favourite") << LeagueId(3) << "-1" << -1;
+    QTest::newRow("beyond the list") << LeagueId(0) << "18" << -1;
+    QTest::newRow("far beyond 16 bits") << LeagueId(0) << "70000" << -1;
+    QTest::newRow("no number") << LeagueId(1) << "x" << -1;
+}
+
+void tst_frmStats::remembersClubPerLeague()
+{
+    // The club remembered under "HTML"/"fav" + league is chosen; "-1" or a bad index chooses none and shows the grid alone.
+    QFETCH(LeagueId, league);
+    QFETCH(QString, stored);
+    QFETCH(int, chosen);
+    const QString key = QStringLiteral("fav%1").arg(league);
+    if (!stored.isNull())
+        m_store->WriteSetting(SettingsSection::HTML, key, stored);
+    CurrentLeague = league;
+    frmStats window(*m_store, nullptr);
+    openAndLoad(window);
+
+    QCOMPARE(combo(window, "cmbTeam")->currentIndex(), chosen);
+    QCOMPARE(hasRankLine(window.lastDrawing()), chosen >= 0);
+    QCOMPARE(m_store->ReadSetting(SettingsSection::HTML, key, QStringLiteral("none")),
+             chosen >= 0 ? QString::number(chosen) : stored);
+    int boxes = 0;
+    for (const ChartPrimitive &p : window.lastDrawing())
+        boxes += p.kind == ChartPrimitive::Kind::FilledRect ? 1 : 0;
+    if (chosen < 0)
+        QCOMPARE(boxes, int(TeamCount(league)));
+    else
+        QVERIFY(boxes > TeamCount(league));
+}
+
+void tst_frmStats::choiceIsRememberedAcrossLeaguesAndOpenings()
+{
+    // A chosen club is redrawn, stored, brought back after switching leagues and after reopening.
+    {
+        frmStats window(*m_store, nullptr);
+        openAndLoad(window);
+        QSignalSpy drawn(&window, &frmStats::chartDrawn);
+        auto *teams = combo(window, "cmbTeam");
+        teams->setCurrentIndex(7);
+        QCOMPARE(drawn.count(), 1);
+        QCOMPARE(m_store->ReadSetting(SettingsSection::HTML, QStringLiteral("fav0")), QStringLiteral("7"));
+        // Without results club 7 stands 8th: its dot sits in the middle of row 8.
+        const ChartDrawing &drawing = window.lastDrawing();
+        bool dot = false;
+        for (const ChartPrimitive &p : drawing)
+            dot = dot || (p.kind == ChartPrimitive::Kind::Line && p.from == QPointF(420, 8 * 201 - 100.5));
+        QVERIFY(dot);
+
+        combo(window, "cmbLiga")->setCurrentIndex(4);
+        QCOMPARE(drawn.count(), 2);
+        QCOMPARE(teams->currentIndex(), 0);
+        QCOMPARE(teams->itemText(0), QStringLiteral("Rot-Weiss Essen"));
+        QCOMPARE(m_store->ReadSetting(SettingsSection::HTML, QStringLiteral("fav4")), QStringLiteral("0"));
+
+        combo(window, "cmbLiga")->setCurrentIndex(0);
+        QCOMPARE(teams->currentIndex(), 7);
+        QCOMPARE(teams->itemText(7), QStringLiteral("Hannover 96"));
+        window.close();
+    }
+    frmStats again(*m_store, nullptr);
+    openAndLoad(again);
+    QCOMPARE(combo(again, "cmbTeam")->currentIndex(), 7);
+}
+
+void tst_frmStats::escapeCloses_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("window") << QString();
+    QTest::newRow("club list") << "cmbTeam";
+}
+
+void tst_frmStats::escapeCloses()
+{
+    // The Escape key closes the window.
+    QFETCH(QString, focus);
+    frmStats window(*m_store, nullptr);
+    openAndLoad(window);
+    QWidget *target = focus.isEmpty() ? static_cast<QWidget *>(&window) : window.findChild<QWidget *>(focus);
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+}
+
+QTEST_MAIN(tst_frmStats)
+#include "tst_frmStats.moc"
