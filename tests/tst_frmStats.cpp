@@ -162,7 +162,10 @@ void tst_frmStats::showsLoadingThenEnablesLists()
     QCOMPARE(RankHistory(2, 5, 0), int16_t(6));
     QCOMPARE(RankHistory(0, 17, 37), int16_t(18));
     QVERIFY(hasRankLine(window.lastDrawing()));
-    QCOMPARE(window.chartImage().pixelColor(300, 2), zoneColour(2, 0));
+    QCOMPARE(window.chartImage().pixelColor(4, 6), zoneColour(2, 0));
+    // With no result yet every rank can be reached: the box of rank 1 after matchday 11.
+    QCOMPARE(window.chartImage().pixelColor((345 + 10 * 222 + 100) / 15, 6),
+             ChartPainter::colourOf(ColourNumber(DarkenColourText(ZoneColours(2, 0)))));
     QCOMPARE(m_store->ReadSetting(SettingsSection::HTML, QStringLiteral("fav2")), QStringLiteral("0"));
 }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace fux::ui {
 
@@ -88,9 +89,10 @@ frmStats::frmStats(SettingsStore &store, QWidget *owner)
     label2->setObjectName(QStringLiteral("Label2"));
     placeTwips(label2, 5400, 4080, 3495, 255);
 
-    m_timer.setObjectName(QStringLiteral("Timer1"));
-    m_timer.setInterval(1);
-    connect(&m_timer, &QTimer::timeout, this, &frmStats::Timer1_Timer);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(1);
+    connect(m_timer, &QTimer::timeout, this, &frmStats::Timer1_Timer);
 
     {
         const QSignalBlocker blockLeagues(m_leagues);
@@ -122,12 +124,12 @@ void frmStats::showEvent(QShowEvent *event)
     m_shownOnce = true;
     centreOver(this, m_owner);
     // The rank histories take a while: start them once the window can be seen.
-    m_timer.start();
+    m_timer->start();
 }
 
 void frmStats::Timer1_Timer()
 {
-    m_timer.stop();
+    m_timer->stop();
     BuildRankHistory([] { QCoreApplication::processEvents(); });
     if (m_leagues->currentIndex() == CurrentLeague)
         cmbLiga_Click(CurrentLeague);

@@ -5,10 +5,10 @@
 
 #include <QDialog>
 #include <QImage>
-#include <QTimer>
 
 class QComboBox;
 class QLabel;
+class QTimer;
 
 namespace fux {
 class SettingsStore;
@@ -55,7 +55,7 @@ private:
     QLabel *m_loadData = nullptr;
     QComboBox *m_leagues = nullptr;
     QComboBox *m_teams = nullptr;
-    QTimer m_timer;
+    QTimer *m_timer = nullptr;
     LeagueId m_league = 0;
     bool m_shownOnce = false;
     bool m_loaded = false;
