@@ -5,6 +5,7 @@
 #include "data/SeasonCache.h"
 #include "data/SeasonParser.h"
 #include "settings/SettingsStore.h"
+#include "testsupport/GeneratedSeasons.h"
 #include "testsupport/TestEnvironment.h"
 #include "ui/stats/ChartPainter.h"
 
@@ -16,73 +17,33 @@
 using namespace fux;
 
 namespace {
-// The season text with the results of every matchday after lastPlayed removed.
-QString playedUpTo(const QString &seasonText, int lastPlayed)
+// Takes back the results of every matchday after lastPlayed.
+void unplayAfter(SeasonData &season, LeagueId league, int lastPlayed)
 {
-    QStringList entries = seasonText.split(QLatin1Char(';'));
-    int day = 1;
-    for (QString &entry : entries) {
-        QStringList fields = entry.split(QLatin1Char('|'));
-        if (fields.size() != 6)
-            continue;
-        if (!fields[0].isEmpty())
-            day = fields[0].toInt();
-        if (day > lastPlayed) {
-            fields[4].clear();
-            fields[5].clear();
-        }
-        entry = fields.join(QLatin1Char('|'));
-    }
-    return entries.join(QLatin1Char(';'));
-}
-
-// A made-up season of a 20-club league: every club meets every other twice on
-// weekly Saturdays from 26.07.2008; results up to lastPlayed.
-QString madeUpSeason(int clubs, int lastPlayed)
-{
-    QStringList entries;
-    const int rounds = clubs - 1;
-    uint32_t random = 12345;
-    const auto next = [&random] {
-        random = random * 1103515245u + 12345u;
-        return int((random >> 16) % 4);
-    };
-    for (int day = 0; day < 2 * rounds; ++day) {
-        const QDate date = QDate(2008, 7, 26).addDays(7 * day);
-        const int round = day % rounds;
-        for (int k = 0; k < clubs / 2; ++k) {
-            // Circle method: club clubs-1 stays, the others turn.
-            const int a = k == 0 ? clubs - 1 : (round + k) % rounds;
-            const int b = (round + rounds - k) % rounds;
-            const bool swap = (day >= rounds) != (k % 2 == 1);
-            const int home = swap ? b : a;
-            const int away = swap ? a : b;
-            const bool played = day + 1 <= lastPlayed;
-            entries.append(QStringLiteral("%1|%2|%3|%4|%5|%6")
-                               .arg(day + 1)
-                               .arg(date.toString(QStringLiteral("ddMMyy")) + QStringLiteral("1400"))
-                               .arg(home)
-                               .arg(away)
-                               .arg(played ? QString::number(next()) : QString())
-                               .arg(played ? QString::number(next()) : QString()));
+    for (int day = lastPlayed; day < MatchdaySlots; ++day) {
+        for (int slot = 0; slot < MatchSlots; ++slot) {
+            Match &match = season(slot, league, day);
+            match.Played = false;
+            match.HomeGoals = match.AwayGoals = -1;
         }
     }
-    return entries.join(QLatin1Char(';'));
 }
 
-void cacheSeason(LeagueId league, const QString &text)
+void cacheSeason(LeagueId league, const SeasonData &season)
 {
-    SeasonData season;
-    Standings table;
-    SilentStatusProgress status;
-    ParseSeason(season, table, text, status, league);
     SettingsStore store;
     SaveCache(store, season, league);
 }
 
 int runFuxctl(const QStringList &args, QString *errors = nullptr)
 {
+    // The offscreen platform wants a private runtime directory of its own.
+    static QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(FUXCTL_PATH), QStringList{QStringLiteral("chart")} + args);
     if (!process.waitForFinished(60000))
         return -1;
@@ -121,10 +82,20 @@ void tst_FuxctlChart::initTestCase()
     QVERIFY(m_out.isValid());
     m_home = std::make_unique<test::TemporaryConfigHome>();
     FillZoneColours();
-    cacheSeason(2, madeUpSeason(20, 25));
+    // Weekly matchdays from 15.08.08: matchday 25 is on 30.01.09.
+    SeasonData madeUp;
+    test::GenerateFullSeason(madeUp, 2, 7);
+    unplayAfter(madeUp, 2, 25);
+    cacheSeason(2, madeUp);
     const QString real = test::realSeasonText(0);
-    if (!real.isEmpty())
-        cacheSeason(0, playedUpTo(real, 25));
+    if (!real.isEmpty()) {
+        SeasonData season;
+        Standings table;
+        SilentStatusProgress status;
+        ParseSeason(season, table, real, status, 0);
+        unplayAfter(season, 0, 25);
+        cacheSeason(0, season);
+    }
 }
 
 void tst_FuxctlChart::drawsChartOfCachedSeason_data()
@@ -136,7 +107,7 @@ void tst_FuxctlChart::drawsChartOfCachedSeason_data()
     QTest::addColumn<bool>("real");
     QTest::newRow("Hertha BSC after matchday 25") << LeagueId(0) << "9" << "2009-03-23" << 25 << true;
     QTest::newRow("club by name") << LeagueId(0) << "Bayern München" << "2009-03-23" << 25 << true;
-    QTest::newRow("3. Bundesliga club after matchday 25") << LeagueId(2) << "Dynamo Dresden" << "2009-01-12" << 25 << false;
+    QTest::newRow("3. Bundesliga club after matchday 25") << LeagueId(2) << "Dynamo Dresden" << "2009-02-02" << 25 << false;
     QTest::newRow("3. Bundesliga before the season") << LeagueId(2) << "0" << "2008-07-01" << 0 << false;
 }
 

@@ -4,7 +4,11 @@
 #include "core/ProgramState.h"
 #include "core/RankHistory.h"
 #include "core/Season.h"
+#include "core/StatusProgress.h"
+#include "data/SeasonParser.h"
 #include "settings/SettingsStore.h"
+#include "testsupport/Screenshot.h"
+#include "testsupport/TestEnvironment.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/stats/frmStats.h"
 
@@ -55,6 +59,7 @@ private slots:
     void choiceIsRememberedAcrossLeaguesAndOpenings();
     void escapeCloses_data();
     void escapeCloses();
+    void drawsRealSeason();
 
 private:
     void openAndLoad(frmStats &window);
@@ -149,6 +154,7 @@ void tst_frmStats::showsLoadingThenEnablesLists()
     QVERIFY(!leagues->isEnabled());
     QVERIFY(!teams->isEnabled());
     QCOMPARE(RankHistory(2, 5, 0), int16_t(0));
+    test::saveScreenshot(&window, QStringLiteral("frmStats-loading"));
 
     QTRY_VERIFY(window.isLoaded());
     QVERIFY(!timer->isActive());
@@ -262,6 +268,38 @@ void tst_frmStats::escapeCloses()
     QTest::keyClick(target, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
     QCOMPARE(window.result(), int(QDialog::Rejected));
+}
+
+void tst_frmStats::drawsRealSeason()
+{
+    // Hertha BSC after matchday 25 of the real season: first on 49 points, one ahead of three clubs on 48.
+    const QString text = test::realSeasonText(0);
+    if (text.isEmpty())
+        QSKIP("the real season is not available");
+    SilentStatusProgress status;
+    ParseSeason(TeamTable, text, status, 0);
+    for (int day = 25; day < MatchdaySlots; ++day)
+        for (int slot = 0; slot < MatchSlots; ++slot)
+            SeasonMatches(slot, 0, day).Played = false;
+    m_store->WriteSetting(SettingsSection::HTML, QStringLiteral("fav0"), QStringLiteral("9"));
+    frmStats window(*m_store, nullptr);
+    openAndLoad(window);
+    QCOMPARE(combo(window, "cmbTeam")->currentText(), QStringLiteral("Hertha BSC"));
+
+    QList<QPointF> line;
+    ChartDrawing firstColumnBoxes;
+    for (const ChartPrimitive &p : window.lastDrawing()) {
+        if (p.kind == ChartPrimitive::Kind::LineFromLast)
+            line.append(p.to);
+        if (p.kind == ChartPrimitive::Kind::FilledRect && p.from.x() == 345 + 25 * 248)
+            firstColumnBoxes.append(p);
+    }
+    QCOMPARE(line.size(), 24);
+    QCOMPARE(line.last(), QPointF(420 + 24 * 248, 201 - 100.5));
+    // Three clubs on 48 can pass, the fifth on 44 cannot draw level within 3 points.
+    QCOMPARE(firstColumnBoxes.size(), 4);
+    QCOMPARE(firstColumnBoxes.last().from.y(), 3 * 201 + 30.0);
+    test::saveScreenshot(&window, QStringLiteral("frmStats"));
 }
 
 QTEST_MAIN(tst_frmStats)

@@ -1,5 +1,6 @@
 // fuxctl chart: the statistics chart of one club as a PNG, from the cached season.
 #include "tools/Command.h"
+#include "tools/ConsolePrompts.h"
 
 #include "core/Clock.h"
 #include "core/League.h"
@@ -18,18 +19,6 @@
 namespace fuxctl {
 
 namespace {
-// The cache load reports a broken cache as a message; here it goes to stderr.
-class ConsolePrompts final : public fux::Prompts
-{
-public:
-    fux::MessageResult message(const QString &text, fux::MessageIcon, fux::MessageButtons buttons,
-                               const QString &) override
-    {
-        printErr(text);
-        return buttons == fux::MessageButtons::YesNo ? fux::MessageResult::No : fux::MessageResult::Ok;
-    }
-};
-
 // A club by its index in the league's list or by its exact name; -1 when neither.
 int clubOf(fux::LeagueId league, const QString &text)
 {

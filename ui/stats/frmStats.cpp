@@ -57,6 +57,11 @@ frmStats::frmStats(SettingsStore &store, QWidget *owner)
 {
     setWindowTitle(fux::windowTitle(QStringLiteral("Statistiken")));
     setFixedSize(twips(9015), twips(4500));
+    // The places in twips are made for the classic 8 pt dialog face.
+    QFont dialogFont = font();
+    dialogFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
     m_painter.setColours(palette().color(QPalette::Base), palette().color(QPalette::Text));
 
     m_picture = new ChartArea(m_image, this);
