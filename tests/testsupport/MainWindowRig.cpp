@@ -1,0 +1,107 @@
+#include "testsupport/MainWindowRig.h"
+
+#include "core/Clock.h"
+#include "core/ProgramState.h"
+#include "core/RankHistory.h"
+#include "core/Season.h"
+#include "core/Standings.h"
+#include "settings/RuntimeSettings.h"
+
+#include <QApplication>
+#include <QTcpServer>
+#include <QTest>
+
+namespace fux::test {
+
+void resetProgramState()
+{
+    SeasonMatches.clear();
+    TeamTable = Standings();
+    RankHistory.clear();
+    RuntimeSettings = RuntimeSettingsData();
+    CurrentLeague = 0;
+}
+
+MainWindowRig::MainWindowRig(const QDate &day)
+    : today(day)
+{
+    resetProgramState();
+    Clock::setFixedNow(QDateTime(today, QTime(12, 0)));
+    m_store = std::make_unique<SettingsStore>();
+    m_client = std::make_unique<DataServerClient>(*m_store, prompts);
+}
+
+MainWindowRig::~MainWindowRig()
+{
+    m_window.reset();
+    Clock::clearFixedNow();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+bool MainWindowRig::startServer(const QStringList &args)
+{
+#ifdef FUX_DATASERVER_PATH
+    const QStringList all = args + QStringList{QStringLiteral("--today"), today.toString(Qt::ISODate)};
+    if (!server.start(QStringLiteral(FUX_DATASERVER_PATH), all)) {
+        serverError = server.errorText();
+        return false;
+    }
+    m_store->WriteSetting(SettingsSection::Server, QStringLiteral("Host"), server.hostAndPort());
+    return true;
+#else
+    Q_UNUSED(args);
+    serverError = QStringLiteral("fux-dataserver is not built");
+    return false;
+#endif
+}
+
+void MainWindowRig::useDeadServer()
+{
+    // A port that was free a moment ago: connections to it are refused.
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    m_store->WriteSetting(SettingsSection::Server, QStringLiteral("Host"),
+                          QStringLiteral("127.0.0.1:") + QString::number(port));
+}
+
+ui::frmMain &MainWindowRig::start()
+{
+    ui::MainWindowServices services{*m_store, prompts, desktop, *m_client, {}, {}};
+    ui::UseStandardWindows(services);
+    services.showUpdateWindow = [this](QWidget *) { ++updateWindowsShown; };
+    m_window = std::make_unique<ui::frmMain>(services);
+    m_window->Form_Load();
+    // Focus and its colours need the window to be the active one.
+    m_window->activateWindow();
+    QTest::qWaitForWindowActive(m_window.get());
+    return *m_window;
+}
+
+ui::frmMain &MainWindowRig::restart()
+{
+    m_window.reset();
+    resetProgramState();
+    return start();
+}
+
+QString MainWindowRig::setting(SettingsSection section, const QString &key) const
+{
+    return m_store->ReadSetting(section, key);
+}
+
+bool MainWindowRig::hasSetting(SettingsSection section, const QString &key) const
+{
+    // No key is ever written with this value, so getting it back means absent.
+    const QString absent = QStringLiteral("\x01absent");
+    return m_store->ReadSetting(section, key, absent) != absent;
+}
+
+void MainWindowRig::setSetting(SettingsSection section, const QString &key, const QString &value)
+{
+    m_store->WriteSetting(section, key, value);
+}
+
+} // namespace fux::test

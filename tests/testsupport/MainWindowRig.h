@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/DataServerClient.h"
+#include "settings/SettingsStore.h"
+#include "testsupport/DataServerProcess.h"
+#include "testsupport/RecordingPrompts.h"
+#include "testsupport/TestEnvironment.h"
+#include "ui/main/frmMain.h"
+
+#include <QDate>
+#include <QStringList>
+#include <memory>
+
+namespace fux::test {
+
+// The main window on a private settings store, with recorded message boxes and
+// desktop, against a real fux-dataserver when one is started. Program-wide
+// state is reset on construction, so every rig starts like a fresh program run.
+class MainWindowRig
+{
+public:
+    // today fixes the program's clock; the server withholds results from that day on.
+    explicit MainWindowRig(const QDate &today = QDate(2008, 11, 20));
+    ~MainWindowRig();
+
+    // Starts fux-dataserver with args (plus --today) and points "Server"/"Host" at it.
+    bool startServer(const QStringList &args = {});
+    // Points "Server"/"Host" at a loopback port where nothing listens.
+    void useDeadServer();
+
+    // Builds the window (the real options and update windows unless replaced)
+    // and runs its start-up.
+    ui::frmMain &start();
+    // Closes the window and starts a new one on the same store, like a restart.
+    ui::frmMain &restart();
+
+    QString setting(SettingsSection section, const QString &key) const;
+    bool hasSetting(SettingsSection section, const QString &key) const;
+    void setSetting(SettingsSection section, const QString &key, const QString &value);
+
+    ui::frmMain &window() { return *m_window; }
+    template<typename T>
+    T *control(const QString &name) const { return m_window->findChild<T *>(name); }
+
+    QDate today;
+    TemporaryConfigHome home;
+    RecordingPrompts prompts;
+    RecordingDesktop desktop;
+    DataServerProcess server;
+    QString serverError;
+    int updateWindowsShown = 0;
+
+private:
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<DataServerClient> m_client;
+    std::unique_ptr<ui::frmMain> m_window;
+};
+
+// Resets the program-wide season data, tables, options and shown league.
+void resetProgramState();
+
+} // namespace fux::test

@@ -1,0 +1,261 @@
+#include "testsupport/MainWindowRig.h"
+#include "ui/components/WidgetGeometry.h"
+#include "ui/main/MainWindowRules.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace fux;
+using fux::test::MainWindowRig;
+
+namespace {
+
+// Records every top the panel takes, in twips.
+class MoveRecorder final : public QObject
+{
+public:
+    explicit MoveRecorder(QWidget *panel)
+    {
+        panel->installEventFilter(this);
+    }
+    QList<int> tops;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move)
+            tops.append(static_cast<QWidget *>(watched)->y() * 15);
+        return false;
+    }
+};
+
+bool enabled(MainWindowRig &rig, const char *name)
+{
+    return rig.control<QWidget>(QString::fromLatin1(name))->isEnabled();
+}
+
+void hoverOver(QWidget *widget)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+const char *const ClosedOnly[] = {"cmbDays_1", "cmbLiga_1", "cmdDownloadDays_0", "cmdShowCurTable",
+                                  "cmdPrintTable", "cmdStatistics"};
+const char *const OpenOnly[] = {"fraDays", "cmbDays_0", "cmbLiga_0", "txtResults_0", "cmdUpdateTable",
+                                "cmdPrintDay", "cmdPrintTableDay", "cmdDownloadDays_1"};
+const char *const OutOfTabOrderWhenOpen[] = {"cmdInfo", "cmdPreferences", "cmdUpdateProgram"};
+
+void verifyState(MainWindowRig &rig, bool open)
+{
+    for (const char *name : ClosedOnly)
+        QVERIFY2(enabled(rig, name) == !open, name);
+    for (const char *name : OpenOnly)
+        QVERIFY2(enabled(rig, name) == open, name);
+    for (const char *name : OutOfTabOrderWhenOpen) {
+        QWidget *button = rig.control<QWidget>(QString::fromLatin1(name));
+        QVERIFY2(button->isEnabled(), name);
+        QVERIFY2(bool(button->focusPolicy() & Qt::TabFocus) == !open, name);
+    }
+    QCOMPARE(rig.control<QPushButton>(QStringLiteral("cmdUpdateTable"))->isDefault(), open);
+    QCOMPARE(rig.control<QPushButton>(QStringLiteral("cmdShowCurTable"))->isDefault(), !open);
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("imgOpenDay_1"))->isHidden(), !open);
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("imgOpenDay_0"))->isHidden(), open);
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblDayMenu"))->isHidden(), open);
+    QVERIFY(!rig.control<QTimer>(QStringLiteral("tmrOpenDay"))->isActive());
+}
+
+} // namespace
+
+class MainWindowDayMenuTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsClosed();
+    void openingFollowsTheStepLaw();
+    void closingRestoresTheColumn();
+    void togglesFromIconsAndLabels_data();
+    void togglesFromIconsAndLabels();
+    void escapeTwiceQuickly();
+    void escapeOpensAndCloses();
+    void enterInTheColumnShowsTheCurrentTable();
+    void hoverHighlight_data();
+    void hoverHighlight();
+};
+
+void MainWindowDayMenuTest::startsClosed()
+{
+    // After the start-up the panel rests closed at 8150 twips with the column's controls enabled.
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    QVERIFY(!window.isDayMenuOpen());
+    QCOMPARE(rig.control<QWidget>(QStringLiteral("picDays"))->y(), ui::twips(8150));
+    QCOMPARE(rig.control<QWidget>(QStringLiteral("picDays"))->height(), ui::twips(3350));
+    QCOMPARE(rig.control<QWidget>(QStringLiteral("picHideDay"))->y(), ui::twips(8400));
+    verifyState(rig, false);
+    auto *bar = rig.control<QWidget>(QStringLiteral("ctrStatusProgress"));
+    QCOMPARE(bar->width(), window.width());
+    QCOMPARE(window.size(), QSize(ui::twips(ui::frmMain::InnerWidth), ui::twips(ui::frmMain::InnerHeight)));
+}
+
+void MainWindowDayMenuTest::openingFollowsTheStepLaw()
+{
+    // Opening moves 137 twips a tick to the easing point, then slower and slower, and ends at exactly 5065.
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    auto *panel = rig.control<QWidget>(QStringLiteral("picDays"));
+    MoveRecorder recorder(panel);
+
+    window.ToggleDayMenu();
+    QTRY_VERIFY(window.isDayMenuOpen());
+
+    QList<int> tops = recorder.tops;
+    QVERIFY(tops.size() >= 36 && tops.size() <= 40);
+    QCOMPARE(tops.last(), ui::twips(5065) * 15);
+    int previous = ui::twips(8150) * 15;
+    int previousMove = 137;
+    bool easing = false;
+    for (int i = 0; i + 1 < tops.size(); ++i) {
+        const int move = previous - tops[i];
+        if (!easing) {
+            QVERIFY2(qAbs(move - 137) <= 15, qPrintable(QString::number(move)));
+            easing = tops[i] <= 6450;
+        } else {
+            QVERIFY2(move <= previousMove + 15 && move > 0, qPrintable(QString::number(move)));
+        }
+        previous = tops[i];
+        previousMove = move;
+    }
+    // Tick 14 moves about 137 - 195 x sin 14 degrees, some 90 twips.
+    QVERIFY(qAbs((tops[12] - tops[13]) - 90) <= 15);
+    verifyState(rig, true);
+    QCOMPARE(window.focusWidget(), rig.control<QWidget>(QStringLiteral("txtResults_0")));
+}
+
+void MainWindowDayMenuTest::closingRestoresTheColumn()
+{
+    // Closing slides back to 8150, disables the panel's controls and gives the focus to "Aktuelle Tabelle".
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    window.ToggleDayMenu();
+    QTRY_VERIFY(window.isDayMenuOpen());
+    auto *panel = rig.control<QWidget>(QStringLiteral("picDays"));
+    MoveRecorder recorder(panel);
+
+    window.ToggleDayMenu();
+    QTRY_VERIFY(!window.isDayMenuOpen());
+
+    QVERIFY(recorder.tops.size() >= 34 && recorder.tops.size() <= 40);
+    QCOMPARE(panel->y(), ui::twips(8150));
+    verifyState(rig, false);
+    QCOMPARE(window.focusWidget(), rig.control<QWidget>(QStringLiteral("cmdShowCurTable")));
+}
+
+void MainWindowDayMenuTest::togglesFromIconsAndLabels_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("closer");
+    QTest::newRow("menu label, closing label") << QStringLiteral("lblDayMenu") << QStringLiteral("Label20");
+    QTest::newRow("open icon, close icon") << QStringLiteral("imgOpenDay_0") << QStringLiteral("imgOpenDay_1");
+}
+
+void MainWindowDayMenuTest::togglesFromIconsAndLabels()
+{
+    // Clicking the menu label or the open icon opens the panel; the closing label or the close icon closes it.
+    QFETCH(QString, opener);
+    QFETCH(QString, closer);
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblDayMenu"))->text(), QStringLiteral("   Spieltag-Menü >>"));
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("Label20"))->text(), QStringLiteral("   Schließen >>"));
+
+    QTest::mouseClick(rig.control<QWidget>(opener), Qt::LeftButton, {}, QPoint(3, 3));
+    QTRY_VERIFY(window.isDayMenuOpen());
+    QTest::mouseClick(rig.control<QWidget>(closer), Qt::LeftButton, {}, QPoint(3, 3));
+    QTRY_VERIFY(!window.isDayMenuOpen());
+    QVERIFY(!rig.control<QTimer>(QStringLiteral("tmrOpenDay"))->isActive());
+}
+
+void MainWindowDayMenuTest::escapeTwiceQuickly()
+{
+    // A second Escape while the panel still opens changes nothing: the panel ends open.
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTRY_VERIFY(!rig.control<QTimer>(QStringLiteral("tmrOpenDay"))->isActive());
+    QVERIFY(window.isDayMenuOpen());
+    QCOMPARE(rig.control<QWidget>(QStringLiteral("picDays"))->y(), ui::twips(5065));
+}
+
+void MainWindowDayMenuTest::escapeOpensAndCloses()
+{
+    // Escape opens the menu and, pressed again in a result box, closes it.
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Escape);
+    QTRY_VERIFY(window.isDayMenuOpen());
+    QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!window.isDayMenuOpen());
+    QTRY_VERIFY(!rig.control<QTimer>(QStringLiteral("tmrOpenDay"))->isActive());
+}
+
+void MainWindowDayMenuTest::enterInTheColumnShowsTheCurrentTable()
+{
+    // Enter anywhere in the closed window presses the default button "Aktuelle Tabelle".
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    window.ShowMatchday(0, 2);
+    auto *info = rig.control<QPushButton>(QStringLiteral("cmdInfo"));
+    info->setFocus();
+    QTest::keyClick(info, Qt::Key_Return);
+    QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->currentIndex() + 1, int(CurrentMatchday(0, false)));
+}
+
+void MainWindowDayMenuTest::hoverHighlight_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("orange");
+    QTest::newRow("menu label") << QStringLiteral("lblDayMenu") << true;
+    QTest::newRow("open icon") << QStringLiteral("imgOpenDay_0") << true;
+    QTest::newRow("strip below the panel") << QStringLiteral("picHideDay") << false;
+    QTest::newRow("free area of the window") << QStringLiteral("frmMain") << false;
+}
+
+void MainWindowDayMenuTest::hoverHighlight()
+{
+    // The menu label turns orange under the pointer and light grey when the pointer is over the free area or the strip.
+    QFETCH(QString, control);
+    QFETCH(bool, orange);
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    auto *label = rig.control<QLabel>(QStringLiteral("lblDayMenu"));
+    const QColor grey = ColourFromNumber(0xE0E0E0);
+    const QColor highlight = ColourFromNumber(0x80C0FF);
+    QCOMPARE(label->palette().color(QPalette::Window), grey);
+    hoverOver(orange ? rig.control<QWidget>(QStringLiteral("picHideDay")) : label);
+    QCOMPARE(label->palette().color(QPalette::Window), orange ? grey : highlight);
+
+    QWidget *target = control == QStringLiteral("frmMain") ? &window : rig.control<QWidget>(control);
+    hoverOver(target);
+    QCOMPARE(label->palette().color(QPalette::Window), orange ? highlight : grey);
+}
+
+QTEST_MAIN(MainWindowDayMenuTest)
+#include "tst_mainwindow_daymenu.moc"

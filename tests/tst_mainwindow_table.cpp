@@ -1,0 +1,272 @@
+#include "core/ProgramState.h"
+#include "core/Standings.h"
+#include "testsupport/MainWindowRig.h"
+#include "ui/components/WidgetGeometry.h"
+#include "ui/main/MainWindowRules.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace fux;
+using fux::test::MainWindowRig;
+
+namespace {
+
+QStringList realSeasonArgs()
+{
+    return {QStringLiteral("--season-dir"), fux::test::sharedSeasonsDir()};
+}
+
+Standings tableAfter(LeagueId league, int16_t day)
+{
+    Standings table;
+    CalcTable(table, league, day);
+    return table;
+}
+
+void hoverOver(QWidget *widget)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+} // namespace
+
+class MainWindowTableTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rankChangePictures_data();
+    void rankChangePictures();
+    void bothMatchdayListsFollowAndTableIsComputedOnce();
+    void deductionMarker_data();
+    void deductionMarker();
+    void rowsOfTheLeague_data();
+    void rowsOfTheLeague();
+    void figuresAndBands();
+    void showCurrentTableCommand();
+    void hoverMarker_data();
+    void hoverMarker();
+};
+
+void MainWindowTableTest::rankChangePictures_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::newRow("matchday 1: all dots") << 1;
+    QTest::newRow("matchday 2") << 2;
+    QTest::newRow("matchday 12") << 12;
+    QTest::newRow("matchday 34") << 34;
+}
+
+void MainWindowTableTest::rankChangePictures()
+{
+    // Every row shows up, dot or down by its rank now against the matchday before; matchday 1 only dots.
+    QFETCH(int, day);
+    if (fux::test::sharedSeasonsDir().isEmpty())
+        QSKIP("the real 2008/09 seasons are not beside the repository");
+    MainWindowRig rig(QDate(2009, 6, 30));
+    QVERIFY2(rig.startServer(realSeasonArgs()), qPrintable(rig.serverError));
+    rig.start();
+
+    rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->setCurrentIndex(day - 1);
+
+    const Standings now = tableAfter(0, int16_t(day));
+    const Standings before = tableAfter(0, int16_t(day - 1));
+    int ups = 0;
+    int downs = 0;
+    for (int row = 0; row < 18; ++row) {
+        const int club = now.clubAtRank(0, row + 1);
+        const RankChange expected = day == 1 ? RankChange::Same
+                                             : RankChangeOf(int16_t(day), now(0, club).Rank, before(0, club).Rank);
+        auto *picture = rig.control<QLabel>(QStringLiteral("imgDiff_%1").arg(row));
+        QCOMPARE(picture->property("rankChange").toInt(), int(expected));
+        QVERIFY(!picture->pixmap().isNull());
+        ups += expected == RankChange::Up ? 1 : 0;
+        downs += expected == RankChange::Down ? 1 : 0;
+    }
+    if (day == 1)
+        QCOMPARE(ups + downs, 0);
+    else
+        QVERIFY(ups > 0 && downs > 0);
+}
+
+void MainWindowTableTest::bothMatchdayListsFollowAndTableIsComputedOnce()
+{
+    // Choosing matchday 7 in the right-hand list while the panel's list shows 3 brings both to 7 with one refill.
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    auto *panelList = rig.control<QComboBox>(QStringLiteral("cmbDays_0"));
+    auto *columnList = rig.control<QComboBox>(QStringLiteral("cmbDays_1"));
+    window.ShowMatchday(0, 3);
+    QCOMPARE(panelList->currentIndex(), 2);
+    QSignalSpy shown(&window, &ui::frmMain::matchdayShown);
+
+    columnList->setCurrentIndex(6);
+
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.first().at(1).value<int16_t>(), int16_t(7));
+    QCOMPARE(panelList->currentIndex(), 6);
+    QCOMPARE(columnList->currentIndex(), 6);
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblCurDay"))->text(), QStringLiteral("<-  7. Spieltag  "));
+    QCOMPARE(panelList->itemText(6).left(15), QStringLiteral("7. Spieltag (") + SeasonMatches(0, 0, 6).KickOff.left(2));
+}
+
+void MainWindowTableTest::deductionMarker_data()
+{
+    QTest::addColumn<int>("league");
+    QTest::addColumn<int>("day");
+    QTest::newRow("2. Bundesliga, matchday 1") << 1 << 1;
+    QTest::newRow("2. Bundesliga, matchday 10") << 1 << 10;
+    QTest::newRow("1. Bundesliga") << 0 << 10;
+    QTest::newRow("3. Bundesliga") << 2 << 10;
+}
+
+void MainWindowTableTest::deductionMarker()
+{
+    // The red "*" stands on the row of club 9 of the 2. Bundesliga, wherever it ranks; other leagues hide it.
+    QFETCH(int, league);
+    QFETCH(int, day);
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    rig.setSetting(SettingsSection::Start, QStringLiteral("liga"), QString::number(league));
+    ui::frmMain &window = rig.start();
+    window.ShowMatchday(league, int16_t(day));
+
+    auto *marker = rig.control<QLabel>(QStringLiteral("lblMinusPoints"));
+    QCOMPARE(marker->toolTip(), QStringLiteral("3 Punkte Abzug"));
+    QCOMPARE(marker->text(), QStringLiteral("*"));
+    QCOMPARE(marker->isVisibleTo(&window), league == 1);
+    if (league != 1)
+        return;
+    const int row = tableAfter(1, int16_t(day))(1, 9).Rank - 1;
+    QCOMPARE(marker->y(), ui::twips(ui::frmMain::rowTopTwips(row)));
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_%1").arg(row))->text(), QStringLiteral("TuS Koblenz"));
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("imgTeam_29"))->y(), marker->y());
+}
+
+void MainWindowTableTest::rowsOfTheLeague_data()
+{
+    QTest::addColumn<int>("league");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("1. Bundesliga, 18 clubs") << 0 << 18;
+    QTest::newRow("3. Bundesliga, 20 clubs") << 2 << 20;
+    QTest::newRow("Regionalliga Süd, 18 clubs") << 5 << 18;
+}
+
+void MainWindowTableTest::rowsOfTheLeague()
+{
+    // An 18-club league hides rows 19 and 20; the 3. Bundesliga shows all twenty; only the league's logos show.
+    QFETCH(int, league);
+    QFETCH(int, rows);
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    rig.control<QComboBox>(QStringLiteral("cmbLiga_1"))->setCurrentIndex(league);
+
+    for (int row = 0; row < 20; ++row) {
+        for (const char *name : {"lblLineBack", "lblTeam", "lblTPoints", "lblTRank", "imgDiff", "Label14"})
+            QCOMPARE(rig.control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(row))->isVisibleTo(&window),
+                     row < rows);
+    }
+    int logos = 0;
+    for (int image = 0; image < 120; ++image) {
+        auto *logo = rig.control<QLabel>(QStringLiteral("imgTeam_%1").arg(image));
+        if (!logo->isVisibleTo(&window))
+            continue;
+        QCOMPARE(image / 20, league);
+        QCOMPARE(logo->x(), ui::twips(600));
+        logos += logo->pixmap().isNull() ? 0 : 1;
+    }
+    QCOMPARE(logos, rows);
+}
+
+void MainWindowTableTest::figuresAndBands()
+{
+    // Every figure is the plain decimal of the table; a negative goal difference keeps its "-"; bands take the zone colours.
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    window.ShowMatchday(0, 10);
+
+    const Standings table = tableAfter(0, 10);
+    bool negative = false;
+    for (int row = 0; row < 18; ++row) {
+        const StandingRow &entry = table(0, table.clubAtRank(0, row + 1));
+        auto text = [&](const char *name) {
+            return rig.control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(row))->text();
+        };
+        QCOMPARE(text("lblTRank"), QString::number(row + 1));
+        QCOMPARE(text("lblTDays"), QString::number(entry.Played));
+        QCOMPARE(text("lblTWon"), QString::number(entry.Won));
+        QCOMPARE(text("lblTDraw"), QString::number(entry.Drawn));
+        QCOMPARE(text("lblTLost"), QString::number(entry.Lost));
+        QCOMPARE(text("lblTGoalPlus"), QString::number(entry.GoalsFor));
+        QCOMPARE(text("Label14"), QStringLiteral(":"));
+        QCOMPARE(text("lblTGoalMinus"), QString::number(entry.GoalsAgainst));
+        QCOMPARE(text("lblTGoalDiff"), QString::number(entry.GoalDiff));
+        negative = negative || text("lblTGoalDiff").startsWith(QLatin1Char('-'));
+        const QColor band = rig.control<QLabel>(QStringLiteral("lblLineBack_%1").arg(row))->palette().color(QPalette::Window);
+        QCOMPARE(band, ColourFromNumber(ColourNumber(ZoneColours(0, row))));
+    }
+    QVERIFY(negative);
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblLineBack_0"))->palette().color(QPalette::Window),
+             QColor(0xFF, 0xEF, 0xAF));
+}
+
+void MainWindowTableTest::showCurrentTableCommand()
+{
+    // "Aktuelle Tabelle" goes back to the current matchday from any other.
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    window.ShowMatchday(0, 2);
+    auto *button = rig.control<QPushButton>(QStringLiteral("cmdShowCurTable"));
+    QCOMPARE(button->text(), QStringLiteral("Aktuelle Tabelle"));
+    QCOMPARE(button->toolTip(), QStringLiteral("Tabelle zu aktuellem Spieltag anzeigen"));
+    QVERIFY(button->isDefault());
+
+    button->click();
+
+    QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_0"))->currentIndex() + 1, int(CurrentMatchday(0, false)));
+    QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->currentIndex() + 1, int(CurrentMatchday(0, false)));
+}
+
+void MainWindowTableTest::hoverMarker_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("row");
+    QTest::newRow("team name of row 5") << QStringLiteral("lblTeam_5") << 5;
+    QTest::newRow("points of row 0") << QStringLiteral("lblTPoints_0") << 0;
+    QTest::newRow("band of row 17") << QStringLiteral("lblLineBack_17") << 17;
+    QTest::newRow("rank-change picture of row 9") << QStringLiteral("imgDiff_9") << 9;
+}
+
+void MainWindowTableTest::hoverMarker()
+{
+    // The pointer over a row's control moves the marker onto that row; it stays when the pointer leaves.
+    QFETCH(QString, control);
+    QFETCH(int, row);
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    auto *marker = rig.control<QFrame>(QStringLiteral("Shape1"));
+    window.MoveRowMarker(row == 0 ? 3 : 0);
+
+    hoverOver(rig.control<QWidget>(control));
+    QCOMPARE(marker->y(), ui::twips(ui::frmMain::rowTopTwips(row)));
+    QCOMPARE(marker->height(), ui::twips(285));
+
+    hoverOver(&window);
+    QCOMPARE(marker->y(), ui::twips(ui::frmMain::rowTopTwips(row)));
+}
+
+QTEST_MAIN(MainWindowTableTest)
+#include "tst_mainwindow_table.moc"

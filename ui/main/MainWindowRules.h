@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/League.h"
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+
+namespace fux {
+
+// The league stored as "Start"/"liga"; league 0 for anything but 0..5.
+LeagueId LeagueFromSetting(const QString &text);
+
+// The colour a &HBBGGRR colour number denotes; invalid for -1.
+QColor ColourFromNumber(int64_t number);
+
+enum class RankChange { Up = 0, Same = 1, Down = 2 };
+
+// The rank-change picture of a row: every row of matchday 1 keeps its place;
+// otherwise the rank after day compared with the rank after day - 1.
+RankChange RankChangeOf(int16_t day, int16_t rankNow, int16_t rankBefore);
+
+// The matchday menu panel's vertical positions, in twips of its top.
+inline constexpr int DayMenuClosedTop = 8150;
+inline constexpr int DayMenuOpenTop = 5065;
+inline constexpr int DayMenuOpenEasing = 6450;
+inline constexpr int DayMenuCloseEasing = 6850;
+
+// One animation tick: the panel's next top from its top now and the step
+// counter (already advanced for this tick). 137 twips per tick, then slowing
+// by 195 x sin(counter degrees) once past the easing point.
+double DayMenuNextTop(bool opening, double top, int counter);
+// True when the new top has reached the end position of the movement.
+bool DayMenuArrived(bool opening, double newTop);
+
+} // namespace fux
