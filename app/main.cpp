@@ -4,11 +4,46 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QTimer>
+
+namespace {
+
+// For start-up measurements: quits as soon as the watched window has painted.
+class PaintProbe final : public QObject
+{
+public:
+    explicit PaintProbe(QWidget *window)
+    {
+        window->installEventFilter(this);
+        window->update();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fux0809"));
+
+    // FUX_EXIT_AFTER_PAINT=main or =bare (an empty window of the same size)
+    // lets the start-up benchmark time the whole process.
+    const QByteArray probe = qgetenv("FUX_EXIT_AFTER_PAINT");
+    if (probe == "bare") {
+        QWidget bare;
+        bare.resize(582, 579);
+        bare.show();
+        PaintProbe watch(&bare);
+        return app.exec();
+    }
 
     fux::SettingsStore store;
     fux::ui::WidgetPrompts prompts;
@@ -19,5 +54,8 @@ int main(int argc, char *argv[])
     fux::ui::UseStandardWindows(services);
     fux::ui::frmMain window(services);
     window.Form_Load();
+    std::unique_ptr<PaintProbe> watch;
+    if (probe == "main")
+        watch = std::make_unique<PaintProbe>(&window);
     return app.exec();
 }
