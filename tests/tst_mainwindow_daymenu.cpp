@@ -16,25 +16,6 @@ using fux::test::MainWindowRig;
 
 namespace {
 
-// Records every top the panel takes, in twips.
-class MoveRecorder final : public QObject
-{
-public:
-    explicit MoveRecorder(QWidget *panel)
-    {
-        panel->installEventFilter(this);
-    }
-    QList<int> tops;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Move)
-            tops.append(static_cast<QWidget *>(watched)->y() * 15);
-        return false;
-    }
-};
-
 bool enabled(MainWindowRig &rig, const char *name)
 {
     return rig.control<QWidget>(QString::fromLatin1(name))->isEnabled();
@@ -109,55 +90,49 @@ void MainWindowDayMenuTest::startsClosed()
 
 void MainWindowDayMenuTest::openingFollowsTheStepLaw()
 {
-    // Opening moves 137 twips a tick to the easing point, then slower and slower, and ends at exactly 5065.
+    // Opening moves 137 twips a tick to the easing point, then slower and slower, and ends at exactly 5065 after 38 ticks.
     MainWindowRig rig;
     QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
     ui::frmMain &window = rig.start();
-    auto *panel = rig.control<QWidget>(QStringLiteral("picDays"));
-    MoveRecorder recorder(panel);
+    QList<double> tops;
+    QObject::connect(rig.control<QTimer>(QStringLiteral("tmrOpenDay")), &QTimer::timeout, &window,
+                     [&] { tops.append(window.dayMenuTop()); });
 
     window.ToggleDayMenu();
     QTRY_VERIFY(window.isDayMenuOpen());
 
-    QList<int> tops = recorder.tops;
-    QVERIFY(tops.size() >= 36 && tops.size() <= 40);
-    QCOMPARE(tops.last(), ui::twips(5065) * 15);
-    int previous = ui::twips(8150) * 15;
-    int previousMove = 137;
-    bool easing = false;
-    for (int i = 0; i + 1 < tops.size(); ++i) {
-        const int move = previous - tops[i];
-        if (!easing) {
-            QVERIFY2(qAbs(move - 137) <= 15, qPrintable(QString::number(move)));
-            easing = tops[i] <= 6450;
-        } else {
-            QVERIFY2(move <= previousMove + 15 && move > 0, qPrintable(QString::number(move)));
-        }
-        previous = tops[i];
-        previousMove = move;
-    }
-    // Tick 14 moves about 137 - 195 x sin 14 degrees, some 90 twips.
-    QVERIFY(qAbs((tops[12] - tops[13]) - 90) <= 15);
+    QCOMPARE(tops.size(), 38);
+    QCOMPARE(tops.last(), 5065.0);
+    for (int tick = 1; tick <= 13; ++tick)
+        QCOMPARE(tops[tick - 1], 8150.0 - 137.0 * tick);
+    // Tick 14 moves 137 - 195 x sin 14 degrees, about 90 twips; the moves keep shrinking.
+    QVERIFY(qAbs((tops[12] - tops[13]) - 89.83) < 0.01);
+    for (int i = 14; i + 1 < tops.size(); ++i)
+        QVERIFY(tops[i - 1] - tops[i] < tops[i - 2] - tops[i - 1]);
+    QCOMPARE(rig.control<QWidget>(QStringLiteral("picDays"))->y(), ui::twips(5065));
     verifyState(rig, true);
     QCOMPARE(window.focusWidget(), rig.control<QWidget>(QStringLiteral("txtResults_0")));
 }
 
 void MainWindowDayMenuTest::closingRestoresTheColumn()
 {
-    // Closing slides back to 8150, disables the panel's controls and gives the focus to "Aktuelle Tabelle".
+    // Closing takes 36 ticks back to 8150, disables the panel's controls and gives the focus to "Aktuelle Tabelle".
     MainWindowRig rig;
     QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
     ui::frmMain &window = rig.start();
     window.ToggleDayMenu();
     QTRY_VERIFY(window.isDayMenuOpen());
-    auto *panel = rig.control<QWidget>(QStringLiteral("picDays"));
-    MoveRecorder recorder(panel);
+    QList<double> tops;
+    QObject::connect(rig.control<QTimer>(QStringLiteral("tmrOpenDay")), &QTimer::timeout, &window,
+                     [&] { tops.append(window.dayMenuTop()); });
 
     window.ToggleDayMenu();
     QTRY_VERIFY(!window.isDayMenuOpen());
 
-    QVERIFY(recorder.tops.size() >= 34 && recorder.tops.size() <= 40);
-    QCOMPARE(panel->y(), ui::twips(8150));
+    QCOMPARE(tops.size(), 36);
+    QCOMPARE(tops.first(), 5065.0 + 137.0);
+    QCOMPARE(tops.last(), 8150.0);
+    QCOMPARE(rig.control<QWidget>(QStringLiteral("picDays"))->y(), ui::twips(8150));
     verifyState(rig, false);
     QCOMPARE(window.focusWidget(), rig.control<QWidget>(QStringLiteral("cmdShowCurTable")));
 }

@@ -2,7 +2,6 @@
 
 #include "core/Clock.h"
 #include "core/ProgramState.h"
-#include "core/RankHistory.h"
 #include "core/Season.h"
 #include "core/Standings.h"
 #include "settings/RuntimeSettings.h"
@@ -17,7 +16,6 @@ void resetProgramState()
 {
     SeasonMatches.clear();
     TeamTable = Standings();
-    RankHistory.clear();
     RuntimeSettings = RuntimeSettingsData();
     CurrentLeague = 0;
 }
@@ -39,21 +37,19 @@ MainWindowRig::~MainWindowRig()
         QApplication::restoreOverrideCursor();
 }
 
-bool MainWindowRig::startServer(const QStringList &args)
+bool MainWindowRig::startServerProgram(const QString &program, const QStringList &args)
 {
-#ifdef FUX_DATASERVER_PATH
+    if (program.isEmpty()) {
+        serverError = QStringLiteral("fux-dataserver is not built");
+        return false;
+    }
     const QStringList all = args + QStringList{QStringLiteral("--today"), today.toString(Qt::ISODate)};
-    if (!server.start(QStringLiteral(FUX_DATASERVER_PATH), all)) {
+    if (!server.start(program, all)) {
         serverError = server.errorText();
         return false;
     }
     m_store->WriteSetting(SettingsSection::Server, QStringLiteral("Host"), server.hostAndPort());
     return true;
-#else
-    Q_UNUSED(args);
-    serverError = QStringLiteral("fux-dataserver is not built");
-    return false;
-#endif
 }
 
 void MainWindowRig::useDeadServer()
@@ -76,7 +72,8 @@ ui::frmMain &MainWindowRig::start()
     m_window->Form_Load();
     // Focus and its colours need the window to be the active one.
     m_window->activateWindow();
-    QTest::qWaitForWindowActive(m_window.get());
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qWarning("the main window did not become active");
     return *m_window;
 }
 

@@ -24,7 +24,16 @@ public:
     ~MainWindowRig();
 
     // Starts fux-dataserver with args (plus --today) and points "Server"/"Host" at it.
-    bool startServer(const QStringList &args = {});
+    // Inline: the server's path is known to the test executables only.
+    bool startServer(const QStringList &args = {})
+    {
+#ifdef FUX_DATASERVER_PATH
+        return startServerProgram(QStringLiteral(FUX_DATASERVER_PATH), args);
+#else
+        return startServerProgram(QString(), args);
+#endif
+    }
+    bool startServerProgram(const QString &program, const QStringList &args);
     // Points "Server"/"Host" at a loopback port where nothing listens.
     void useDeadServer();
 

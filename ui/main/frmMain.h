@@ -77,7 +77,8 @@ public:
 
     void ToggleDayMenu();
     bool isDayMenuOpen() const;
-    int dayMenuTopTwips() const;
+    // The panel's top in twips, unrounded.
+    double dayMenuTop() const;
 
     static int rowTopTwips(int row) { return 840 + 360 * row; }
 

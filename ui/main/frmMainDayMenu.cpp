@@ -21,13 +21,15 @@ bool frmMain::isDayMenuOpen() const
     return !m_imgOpenDay[1]->isHidden();
 }
 
-int frmMain::dayMenuTopTwips() const
+double frmMain::dayMenuTop() const
 {
-    return m_picDays->y() * 15;
+    return m_dayMenuTop;
 }
 
 void frmMain::setDayMenuTop(double twipsTop)
 {
+    // The step law works on the exact position; the widget gets whole pixels.
+    m_dayMenuTop = twipsTop;
     m_picDays->move(m_picDays->x(), qRound(twipsTop / 15.0));
 }
 
@@ -39,7 +41,7 @@ void frmMain::tmrOpenDay_Timer()
         m_lblDayMenu->hide();
     }
     ++m_dayMenuCounter;
-    const double top = DayMenuNextTop(opening, dayMenuTopTwips(), m_dayMenuCounter);
+    const double top = DayMenuNextTop(opening, m_dayMenuTop, m_dayMenuCounter);
     setDayMenuTop(top);
     if (!DayMenuArrived(opening, top))
         return;
