@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -60,6 +61,7 @@ class MainWindowDayMenuTest final : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void startsClosed();
     void openingFollowsTheStepLaw();
     void closingRestoresTheColumn();
@@ -71,6 +73,11 @@ private slots:
     void hoverHighlight_data();
     void hoverHighlight();
 };
+
+void MainWindowDayMenuTest::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
 
 void MainWindowDayMenuTest::startsClosed()
 {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -68,6 +69,7 @@ class MainWindowMatchdayTest final : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void resultEntrySurvivesRestart();
     void keyFilter_data();
     void keyFilter();
@@ -78,6 +80,11 @@ private slots:
     void listsEndAtTheFirstUndatedMatchday();
     void boxColoursAndPendingChanges();
 };
+
+void MainWindowMatchdayTest::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
 
 void MainWindowMatchdayTest::resultEntrySurvivesRestart()
 {

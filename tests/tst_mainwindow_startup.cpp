@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -38,6 +39,7 @@ class MainWindowStartupTest final : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void firstStartDownloadsEveryLeague();
     void storedLeagueIsShown_data();
     void storedLeagueIsShown();
@@ -53,6 +55,11 @@ private slots:
     void newsLine_data();
     void newsLine();
 };
+
+void MainWindowStartupTest::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
 
 void MainWindowStartupTest::firstStartDownloadsEveryLeague()
 {

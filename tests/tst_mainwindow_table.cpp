@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace fux;
@@ -43,6 +44,7 @@ class MainWindowTableTest final : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void rankChangePictures_data();
     void rankChangePictures();
     void bothMatchdayListsFollowAndTableIsComputedOnce();
@@ -55,6 +57,11 @@ private slots:
     void hoverMarker_data();
     void hoverMarker();
 };
+
+void MainWindowTableTest::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
 
 void MainWindowTableTest::rankChangePictures_data()
 {
