@@ -9,6 +9,7 @@
 #include "reports/HtmlExport.h"
 #include "reports/HtmlExportFile.h"
 #include "settings/SettingsStore.h"
+#include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/clsCommonDialog.h"
 
@@ -82,6 +83,8 @@ frmHTML::frmHTML(SettingsStore &store, Prompts &prompts, FileDialogBackend &dial
     m_cmdCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     placeTwips(m_cmdCancel, 3360, 2745, 1335, 375);
+
+    useWindowFont(this);
 
     for (int league = 0; league < LeagueCount; ++league)
         m_cmbLiga->addItem(LeagueName(league, false));
