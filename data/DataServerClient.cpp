@@ -57,7 +57,7 @@ QNetworkProxy proxyFor(const QUrl &url, const QString &hostAndPort)
                              quint16(qBound(0, settings.ProxyPort, 65535)), settings.ProxyUser,
                              settings.ProxyPassword);
     }
-    // A system proxy cannot reach a server on the user's own machine.
+    // A server on the user's own machine is never behind the system's proxy.
     if (isLoopbackHost(hostAndPort))
         return QNetworkProxy(QNetworkProxy::NoProxy);
     const QList<QNetworkProxy> system = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));

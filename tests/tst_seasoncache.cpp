@@ -209,22 +209,19 @@ void TestSeasonCache::tolerated()
 void TestSeasonCache::brokenCache_data()
 {
     QTest::addColumn<QString>("text");
-    const QString good = BuildCacheText(distinctSeason(1), 1);
-    QStringList records = good.split(QLatin1Char('|'));
+    const QStringList records = BuildCacheText(distinctSeason(1), 1).split(QLatin1Char('|'));
+    // The good cache with record index replaced by record.
+    const auto withRecord = [&records](int index, const QString &record) {
+        QStringList changed = records;
+        changed[index] = record;
+        return changed.join(QLatin1Char('|'));
+    };
 
     QTest::newRow("379 records") << records.mid(0, 379).join(QLatin1Char('|'));
-    QStringList fewFields = records;
-    fewFields[200] = QStringLiteral("Wahr;15.08.08 20:30;1;2;Gast");
-    QTest::newRow("record with five fields") << fewFields.join(QLatin1Char('|'));
-    QStringList badGoal = records;
-    badGoal[379] = QStringLiteral("Wahr;15.08.08 20:30;x;2;Gast;Heim");
-    QTest::newRow("goal field not a number") << badGoal.join(QLatin1Char('|'));
-    QStringList wideGoal = records;
-    wideGoal[0] = QStringLiteral("Wahr;15.08.08 20:30;1;40000;Gast;Heim");
-    QTest::newRow("goal beyond 16 bits") << wideGoal.join(QLatin1Char('|'));
-    QStringList emptyGoal = records;
-    emptyGoal[3] = QStringLiteral("Falsch;;;-1;Gast;Heim");
-    QTest::newRow("empty goal field") << emptyGoal.join(QLatin1Char('|'));
+    QTest::newRow("record with five fields") << withRecord(200, QStringLiteral("Wahr;15.08.08 20:30;1;2;Gast"));
+    QTest::newRow("goal field not a number") << withRecord(379, QStringLiteral("Wahr;15.08.08 20:30;x;2;Gast;Heim"));
+    QTest::newRow("goal beyond 16 bits") << withRecord(0, QStringLiteral("Wahr;15.08.08 20:30;1;40000;Gast;Heim"));
+    QTest::newRow("empty goal field") << withRecord(3, QStringLiteral("Falsch;;;-1;Gast;Heim"));
     QTest::newRow("garbage") << QStringLiteral("kein Cache");
 }
 
