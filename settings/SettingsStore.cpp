@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
@@ -121,7 +122,7 @@ public:
 private:
     bool tryOpen(QSqlError &error);
     bool checkIntegrity(QSqlError &error);
-    bool moveAside();
+    void moveAside();
     void recoverFromDamage();
 
     QString connectionName;
@@ -221,19 +222,21 @@ void SettingsStore::Private::recoverFromDamage()
         lock.unlock();
 }
 
-bool SettingsStore::Private::moveAside()
+void SettingsStore::Private::moveAside()
 {
+    const auto taken = [](const QString &base) {
+        return std::any_of(CompanionSuffixes.begin(), CompanionSuffixes.end(),
+                           [&base](const QString &suffix) { return QFileInfo::exists(base + suffix); });
+    };
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = path + QStringLiteral(".damaged-") + stamp;
-    for (int n = 2; QFileInfo::exists(target) || QFileInfo::exists(target + QStringLiteral("-journal")); ++n)
+    for (int n = 2; taken(target); ++n)
         target = path + QStringLiteral(".damaged-") + stamp + QStringLiteral("-%1").arg(n);
     QDir dir;
-    bool moved = true;
     for (const QString &suffix : CompanionSuffixes) {
-        if (QFileInfo::exists(path + suffix) && !dir.rename(path + suffix, target + suffix))
-            moved = false;
+        if (QFileInfo::exists(path + suffix))
+            dir.rename(path + suffix, target + suffix);
     }
-    return moved;
 }
 
 void SettingsStore::Private::close()

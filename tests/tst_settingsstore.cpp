@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -96,6 +97,7 @@ private slots:
 
     void damagedDatabaseIsMovedAside_data();
     void damagedDatabaseIsMovedAside();
+    void secondDamageKeepsBothCopies();
     void emptyFileIsAnEmptyStore();
     void unwritablePlaceReportsFailure();
 
@@ -337,6 +339,30 @@ void TestSettingsStore::damagedDatabaseIsMovedAside()
     QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("liga")), QStringLiteral("2"));
     QCOMPARE(SettingsStore().ReadSetting(SettingsSection::Start, QStringLiteral("liga")), QStringLiteral("2"));
     QCOMPARE(damagedCopies(path).size(), 1);
+}
+
+void TestSettingsStore::secondDamageKeepsBothCopies()
+{
+    // Damage found twice within a second leaves two kept copies, neither overwritten.
+    const QString path = SettingsStore::defaultPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    for (const QByteArray &garbage : {QByteArray(4096, 'x'), QByteArray(4096, 'y')}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(garbage);
+        file.close();
+        QVERIFY(SettingsStore().WriteSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("1")));
+    }
+    const QStringList copies = damagedCopies(path);
+    QCOMPARE(copies.size(), 2);
+    QSet<QByteArray> contents;
+    for (const QString &copy : copies) {
+        QFile kept(QFileInfo(path).dir().filePath(copy));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        contents.insert(kept.readAll());
+    }
+    QCOMPARE(contents, (QSet<QByteArray>{QByteArray(4096, 'x'), QByteArray(4096, 'y')}));
+    QCOMPARE(SettingsStore().ReadSetting(SettingsSection::Start, QStringLiteral("liga")), QStringLiteral("1"));
 }
 
 void TestSettingsStore::emptyFileIsAnEmptyStore()
