@@ -66,6 +66,11 @@ class tst_FuxctlChart : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        // Every Qt warning fails the test function that prints it.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    }
     void initTestCase();
     void drawsChartOfCachedSeason_data();
     void drawsChartOfCachedSeason();

@@ -64,6 +64,11 @@ class tst_StatsChart : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        // Every Qt warning fails the test function that prints it.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    }
     void initTestCase() { FillZoneColours(); }
 
     void roundHalfEven_data();

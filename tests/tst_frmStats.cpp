@@ -60,6 +60,8 @@ private slots:
     void escapeCloses_data();
     void escapeCloses();
     void drawsRealSeason();
+    void reopenedWindowLoadsAfresh();
+    void escapeWhileLoading();
 
 private:
     void openAndLoad(frmStats &window);
@@ -77,6 +79,8 @@ void tst_frmStats::initTestCase()
 
 void tst_frmStats::init()
 {
+    // Every Qt warning fails the test function that prints it.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     static int count = 0;
     m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings%1.sqlite").arg(++count)));
     SeasonMatches.clear();
@@ -300,6 +304,43 @@ void tst_frmStats::drawsRealSeason()
     QCOMPARE(firstColumnBoxes.size(), 4);
     QCOMPARE(firstColumnBoxes.last().from.y(), 3 * 201 + 30.0);
     test::saveScreenshot(&window, QStringLiteral("frmStats"));
+}
+
+void tst_frmStats::reopenedWindowLoadsAfresh()
+{
+    // Opening the same window again recomputes the rank histories and shows the main window's league anew.
+    frmStats window(*m_store, nullptr);
+    openAndLoad(window);
+    combo(window, "cmbTeam")->setCurrentIndex(3);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+
+    RankHistory.clear();
+    CurrentLeague = 5;
+    window.show();
+    QVERIFY(window.findChild<QLabel *>(QStringLiteral("lblLoadData"))->isVisible());
+    QVERIFY(!combo(window, "cmbLiga")->isEnabled());
+    QCOMPARE(combo(window, "cmbLiga")->currentIndex(), -1);
+    QCOMPARE(combo(window, "cmbTeam")->itemText(0), QStringLiteral("SSV Reutlingen"));
+    QTRY_VERIFY(window.isLoaded());
+    QCOMPARE(combo(window, "cmbLiga")->currentIndex(), 5);
+    QCOMPARE(RankHistory(0, 3, 0), int16_t(4));
+    QCOMPARE(m_store->ReadSetting(SettingsSection::HTML, QStringLiteral("fav0")), QStringLiteral("3"));
+}
+
+void tst_frmStats::escapeWhileLoading()
+{
+    // Escape before the rank histories are computed closes the window; nothing is loaded for it.
+    frmStats window(*m_store, nullptr);
+    QSignalSpy drawn(&window, &frmStats::chartDrawn);
+    window.show();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QTest::qWait(50);
+    QVERIFY(!window.isLoaded());
+    QCOMPARE(drawn.count(), 0);
+    QCOMPARE(m_store->ReadSetting(SettingsSection::HTML, QStringLiteral("fav0"), QStringLiteral("none")),
+             QStringLiteral("none"));
 }
 
 QTEST_MAIN(tst_frmStats)

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -99,34 +100,53 @@ frmStats::frmStats(SettingsStore &store, QWidget *owner)
     m_timer->setInterval(1);
     connect(m_timer, &QTimer::timeout, this, &frmStats::Timer1_Timer);
 
-    {
-        const QSignalBlocker blockLeagues(m_leagues);
-        const QSignalBlocker blockTeams(m_teams);
-        for (LeagueId league = 0; league < LeagueCount; ++league)
-            m_leagues->addItem(LeagueName(league, false));
-        m_leagues->setCurrentIndex(-1);
-        for (int club = 0; club < ClubSlots; ++club) {
-            if (!ClubName(CurrentLeague, club).isEmpty())
-                m_teams->addItem(ClubName(CurrentLeague, club), club);
-        }
-        m_teams->setCurrentIndex(-1);
-    }
-    m_leagues->setEnabled(false);
-    m_teams->setEnabled(false);
+    for (LeagueId league = 0; league < LeagueCount; ++league)
+        m_leagues->addItem(LeagueName(league, false));
     connect(m_leagues, &QComboBox::currentIndexChanged, this, &frmStats::cmbLiga_Click);
     connect(m_teams, &QComboBox::currentIndexChanged, this, &frmStats::cmbTeam_Click);
-
-    m_image.fill(palette().color(QPalette::Base));
+    Form_Load();
 }
 
 frmStats::~frmStats() = default;
 
+void frmStats::Form_Load()
+{
+    {
+        const QSignalBlocker block(m_leagues);
+        m_leagues->setCurrentIndex(-1);
+    }
+    fillTeams(CurrentLeague);
+    {
+        const QSignalBlocker block(m_teams);
+        m_teams->setCurrentIndex(-1);
+    }
+    m_leagues->setEnabled(false);
+    m_teams->setEnabled(false);
+    m_loadData->show();
+    m_lastDrawing.clear();
+    m_image.fill(palette().color(QPalette::Base));
+    m_picture->update();
+    m_loaded = false;
+}
+
+void frmStats::fillTeams(LeagueId league)
+{
+    const QSignalBlocker block(m_teams);
+    m_teams->clear();
+    for (int club = 0; club < ClubSlots; ++club) {
+        if (!ClubName(league, club).isEmpty())
+            m_teams->addItem(ClubName(league, club), club);
+    }
+}
+
 void frmStats::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (m_shownOnce)
+    if (event->spontaneous())
         return;
-    m_shownOnce = true;
+    // Every opening starts afresh from the season data of that moment.
+    if (m_loaded)
+        Form_Load();
     centreOver(this, m_owner);
     // The rank histories take a while: start them once the window can be seen.
     m_timer->start();
@@ -135,6 +155,9 @@ void frmStats::showEvent(QShowEvent *event)
 void frmStats::Timer1_Timer()
 {
     m_timer->stop();
+    // Closed before the first tick: nothing to load for.
+    if (!isVisible())
+        return;
     BuildRankHistory([] { QCoreApplication::processEvents(); });
     if (m_leagues->currentIndex() == CurrentLeague)
         cmbLiga_Click(CurrentLeague);
@@ -151,13 +174,9 @@ void frmStats::cmbLiga_Click(int index)
     if (index < 0 || index >= LeagueCount)
         return;
     m_league = index;
+    fillTeams(m_league);
     {
         const QSignalBlocker block(m_teams);
-        m_teams->clear();
-        for (int club = 0; club < ClubSlots; ++club) {
-            if (!ClubName(m_league, club).isEmpty())
-                m_teams->addItem(ClubName(m_league, club), club);
-        }
         // "-1" (no favourite) or an index the list does not have chooses no club.
         bool ok = false;
         const int remembered =

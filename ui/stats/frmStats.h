@@ -40,6 +40,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void Form_Load();
+    void fillTeams(LeagueId league);
     void Timer1_Timer();
     void cmbLiga_Click(int index);
     void cmbTeam_Click(int index);
@@ -57,7 +59,6 @@ private:
     QComboBox *m_teams = nullptr;
     QTimer *m_timer = nullptr;
     LeagueId m_league = 0;
-    bool m_shownOnce = false;
     bool m_loaded = false;
 };
 
