@@ -5,6 +5,7 @@
 #include "reports/PrintReport.h"
 #include "testsupport/GeneratedSeasons.h"
 #include "testsupport/RecordingPrompts.h"
+#include "testsupport/ReportSeasons.h"
 #include "testsupport/ScriptedFileDialogs.h"
 #include "testsupport/SeasonBuilder.h"
 #include "testsupport/TestEnvironment.h"
@@ -24,35 +25,6 @@ QString dotted(const char *text)
 
 const QString SeparatorLine = QStringLiteral("  ") + QString(68, QLatin1Char('-'));
 const QString HeaderLine = dotted("···········MANNSCHAFT··············SP····S··U··N···TORE····DIFF···PKT");
-
-// Hertha BSC (9) in 1. Bundesliga: 20 won, 8 drawn, 6 lost, 71:30, the last
-// matchday won; two other clubs ahead of it after matchday 33 and behind after 34.
-SeasonData herthaSeason()
-{
-    SeasonData season;
-    const LeagueId league = 0;
-    QList<std::pair<int, int>> results;
-    for (int i = 0; i < 11; ++i)
-        results << std::pair{4, 1};
-    for (int i = 0; i < 9; ++i)
-        results << std::pair{3, 1};
-    for (int i = 0; i < 8; ++i)
-        results << std::pair{0, 0};
-    for (int i = 0; i < 2; ++i)
-        results << std::pair{0, 1};
-    for (int i = 0; i < 4; ++i)
-        results << std::pair{0, 2};
-    std::rotate(results.begin(), results.begin() + 1, results.end()); // a win comes last
-    for (int day = 0; day < 34; ++day) {
-        const QString kickOff = QDate(2008, 8, 16).addDays(7 * day).toString(QStringLiteral("dd.MM.yy")) + " 15:30";
-        test::PutMatch(season, league, day, 0, 9, 0, results[day].first, results[day].second, kickOff);
-        if (day < 22) {
-            test::PutMatch(season, league, day, 1, 4, 1, 1, 0, kickOff); // VfL Wolfsburg
-            test::PutMatch(season, league, day, 2, 5, 2, 1, 0, kickOff); // VfB Stuttgart
-        }
-    }
-    return season;
-}
 
 int lineIndex(const ReportLines &lines, const QString &text, int from = 0)
 {
@@ -215,7 +187,7 @@ void PrintReportTest::weekdayIgnoresSystemLanguage()
 void PrintReportTest::tableRowOfTheExample()
 {
     // Header and row of the layout example: rank 1 after rank 3, 34 20 8 6 71:30 41 68.
-    const SeasonData season = herthaSeason();
+    const SeasonData season = test::HerthaSeason();
     ReportLines lines;
     PrintTable(lines, season, 34, 0);
     QCOMPARE(lines.at(0), (ReportLine{HeaderLine, 13, true}));
