@@ -46,6 +46,8 @@ private slots:
     void lastBegunMatchday();
     void matchesReferenceOnGeneratedSeasons();
     void clubAtRank();
+    void kickOffDate_data();
+    void kickOffDate();
 
 private:
     std::unique_ptr<SeasonData> m_season = std::make_unique<SeasonData>();
@@ -514,6 +516,31 @@ void StandingsTest::clubAtRank()
     QCOMPARE(table.clubAtRank(0, 18), 6);
     QCOMPARE(table.clubAtRank(0, 21), -1);
     QCOMPARE(table.clubAtRank(6, 1), -1);
+}
+
+void StandingsTest::kickOffDate_data()
+{
+    QTest::addColumn<QString>("kickOff");
+    QTest::addColumn<QDate>("date");
+
+    QTest::newRow("full kick-off") << "15.08.08 20:30" << QDate(2008, 8, 15);
+    QTest::newRow("date alone") << "23.05.09" << QDate(2009, 5, 23);
+    QTest::newRow("unknown time") << "01.02.09 :" << QDate(2009, 2, 1);
+    QTest::newRow("separators only") << ".. :" << QDate();
+    QTest::newRow("empty") << "" << QDate();
+    QTest::newRow("no such day") << "30.02.09 15:30" << QDate();
+    QTest::newRow("one-digit day") << "1.08.08 15:30" << QDate();
+    QTest::newRow("other separators") << "15-08-08 15:30" << QDate();
+    QTest::newRow("letter in the year") << "15.08.0x 15:30" << QDate();
+}
+
+// A kick-off text is read as dd.mm.yy in the years 20yy; anything else is no date.
+void StandingsTest::kickOffDate()
+{
+    QFETCH(QString, kickOff);
+    QFETCH(QDate, date);
+
+    QCOMPARE(KickOffDate(kickOff), date);
 }
 
 QTEST_APPLESS_MAIN(StandingsTest)
