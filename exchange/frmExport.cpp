@@ -1,0 +1,133 @@
+#include "exchange/frmExport.h"
+
+#include "core/AppInfo.h"
+#include "exchange/DataFile.h"
+#include "ui/components/WidgetGeometry.h"
+#include "ui/components/clsCommonDialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace fux {
+
+namespace {
+const QString DataFileFilter = QStringLiteral("FUX-Daten Datei (*.fux)|*.fux|Alle Dateien (*.*)|*.*");
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+} // namespace
+
+frmExport::frmExport(Collaborators collaborators, QWidget *owner)
+    : QDialog(owner)
+    , m_with(std::move(collaborators))
+{
+    setObjectName(QStringLiteral("frmExport"));
+    setWindowTitle(fux::windowTitle(QStringLiteral("Datei Im-/Export")));
+    setFixedSize(ui::twips(6000), ui::twips(3780));
+
+    auto *exportFrame = new QGroupBox(QStringLiteral("Dateiexport"), this);
+    exportFrame->setObjectName(QStringLiteral("Frame2"));
+    ui::placeTwips(exportFrame, 120, 60, 5760, 1335);
+    auto *importFrame = new QGroupBox(QStringLiteral("Dateiimport"), this);
+    importFrame->setObjectName(QStringLiteral("Frame1"));
+    ui::placeTwips(importFrame, 120, 1455, 5760, 1695);
+
+    QGroupBox *frames[2] = {importFrame, exportFrame};
+    for (int i = 0; i < 2; ++i) {
+        m_txtFile[i] = new QLineEdit(frames[i]);
+        m_txtFile[i]->setObjectName(QStringLiteral("txtFile_%1").arg(i));
+        ui::placeTwips(m_txtFile[i], 240, 360, 4695, 315);
+        m_cmdBrowseForFile[i] = makeButton(frames[i], QStringLiteral("cmdBrowseForFile_%1").arg(i), QStringLiteral("..."));
+        ui::placeTwips(m_cmdBrowseForFile[i], 5040, 360, 495, 315);
+        connect(m_txtFile[i], &QLineEdit::textChanged, this, [this, i] { txtFile_Change(i); });
+        connect(m_cmdBrowseForFile[i], &QPushButton::clicked, this, [this, i] { cmdBrowseForFile_Click(i); });
+    }
+
+    m_cmdExportFile = makeButton(exportFrame, QStringLiteral("cmdExportFile"), QStringLiteral("In Datei exportieren"));
+    ui::placeTwips(m_cmdExportFile, 240, 810, 2295, 375);
+    m_cmdExportFile->setEnabled(false);
+    connect(m_cmdExportFile, &QPushButton::clicked, this, &frmExport::cmdExportFile_Click);
+
+    m_lblFileExists = new QLabel(QStringLiteral("Datei existiert nicht"), importFrame);
+    m_lblFileExists->setObjectName(QStringLiteral("lblFileExists"));
+    m_lblFileExists->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    ui::placeTwips(m_lblFileExists, 240, 720, 4695, 255);
+    m_lblFileExists->hide();
+    m_cmdImportFile = makeButton(importFrame, QStringLiteral("cmdImportFile"), QStringLiteral("Von Datei importieren"));
+    ui::placeTwips(m_cmdImportFile, 240, 1140, 2295, 375);
+    m_cmdImportFile->setEnabled(false);
+    connect(m_cmdImportFile, &QPushButton::clicked, this, &frmExport::cmdImportFile_Click);
+
+    m_cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("Schließen"));
+    ui::placeTwips(m_cmdClose, 4425, 3270, 1455, 375);
+    connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::close);
+
+    const QWidget *tabOrder[] = {m_txtFile[1], m_cmdBrowseForFile[1], m_cmdExportFile, m_txtFile[0],
+                                 m_cmdBrowseForFile[0], m_cmdImportFile, m_cmdClose};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(const_cast<QWidget *>(tabOrder[i - 1]), const_cast<QWidget *>(tabOrder[i]));
+    ui::centreOver(this, owner);
+}
+
+QString frmExport::programDirectory()
+{
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+}
+
+void frmExport::cmdBrowseForFile_Click(int index)
+{
+    clsCommonDialog dialog(m_with.dialogs);
+    dialog.Filter = DataFileFilter;
+    if (index == 1)
+        dialog.ShowSave(programDirectory());
+    else
+        dialog.ShowOpen(programDirectory());
+    if (ShowDialogError(dialog, m_with.prompts))
+        return;
+    if (!dialog.Filename.isEmpty())
+        m_txtFile[index]->setText(dialog.Filename);
+}
+
+void frmExport::txtFile_Change(int index)
+{
+    const QString text = m_txtFile[index]->text();
+    if (index == 1) {
+        const bool hasSeparator = text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
+        m_cmdExportFile->setEnabled(hasSeparator && text.size() > 3);
+        return;
+    }
+    const bool exists = FileExists(text);
+    m_lblFileExists->setVisible(!text.isEmpty() && !exists);
+    m_cmdImportFile->setEnabled(exists);
+}
+
+void frmExport::cmdExportFile_Click()
+{
+    const QString path = m_txtFile[1]->text();
+    const QString dir = DirectoryPart(path);
+    if (!IsWritableDirectory(dir)) {
+        const QString question = QStringLiteral("Der Pfad \"") + dir
+                                 + QStringLiteral("\" existiert nicht. Soll dieser angelegt werden?");
+        if (m_with.prompts.message(question, MessageIcon::Information, MessageButtons::YesNo) != MessageResult::Yes)
+            return;
+        QDir().mkpath(dir); // a failure is reported by the export's own check
+    }
+    ExportDataFile(m_with.store, m_with.prompts, path);
+}
+
+void frmExport::cmdImportFile_Click()
+{
+    ImportDataFile(m_with.store, m_with.prompts, m_with.client, m_with.status, m_txtFile[0]->text(),
+                   m_with.updateData);
+}
+
+} // namespace fux
