@@ -1,14 +1,15 @@
 #include "update/frmInfo.h"
 
 #include "core/AppInfo.h"
+#include "testsupport/ModalDriver.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/Screenshot.h"
 #include "ui/components/WidgetGeometry.h"
 
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 using namespace fux;
@@ -18,6 +19,7 @@ class FrmInfoTest final : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void texts_data();
     void texts();
     void centredOverOpener();
@@ -27,6 +29,11 @@ private slots:
     void escapeCloses();
     void escapeClosesModalWindow();
 };
+
+void FrmInfoTest::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
 
 void FrmInfoTest::texts_data()
 {
@@ -136,8 +143,8 @@ void FrmInfoTest::escapeClosesModalWindow()
     test::RecordingDesktop desktop;
     frmInfo window(desktop, DefaultServerHost);
     bool wasModal = false;
-    QTimer::singleShot(0, this, [&] {
-        wasModal = QApplication::activeModalWidget() == &window;
+    test::onNextModal([&](QWidget *modal) {
+        wasModal = modal == &window;
         QTest::keyClick(&window, Qt::Key_Escape);
     });
     window.showModal();

@@ -3,6 +3,7 @@
 #include "data/Coding.h"
 #include "settings/RuntimeSettings.h"
 #include "settings/SettingsStore.h"
+#include "testsupport/ModalDriver.h"
 #include "testsupport/Screenshot.h"
 #include "testsupport/TestEnvironment.h"
 #include "ui/components/WidgetGeometry.h"
@@ -15,8 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -93,6 +94,7 @@ private:
 
 void FrmOptionsTest::init()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_home = std::make_unique<test::TemporaryConfigHome>();
     m_store = std::make_unique<SettingsStore>();
     m_settings = RuntimeSettingsData();
@@ -249,7 +251,7 @@ void FrmOptionsTest::emptyStoreShowsDefaultsAndWritesThem()
 void FrmOptionsTest::okOnEmptyStoreWritesDefaults()
 {
     frmOptions window(*m_store, m_settings);
-    QTimer::singleShot(0, this, [&] { control<QPushButton>(window, QStringLiteral("Command1"))->click(); });
+    test::onNextModal([&](QWidget *) { control<QPushButton>(window, QStringLiteral("Command1"))->click(); });
     QCOMPARE(window.showModal(), int(QDialog::Accepted));
     QCOMPARE(stored(SettingsSection::Start, "autodl"), QStringLiteral("1"));
     QCOMPARE(stored(SettingsSection::Start, "autoup"), QStringLiteral("1"));
@@ -442,7 +444,7 @@ void FrmOptionsTest::portText()
 void FrmOptionsTest::sixtySecondsAndOk()
 {
     frmOptions window(*m_store, m_settings);
-    QTimer::singleShot(0, this, [&] {
+    test::onNextModal([&](QWidget *) {
         auto *list = control<QComboBox>(window, QStringLiteral("cmbServerTimeout"));
         list->setFocus();
         QTest::keyClick(list, Qt::Key_End);
@@ -470,7 +472,7 @@ void FrmOptionsTest::closingWithoutOk()
     window.SettingsLoad();
     const RuntimeSettingsData before = m_settings;
 
-    QTimer::singleShot(0, this, [&] {
+    test::onNextModal([&](QWidget *) {
         control<QCheckBox>(window, QStringLiteral("chkUsingProxy"))->setChecked(true);
         control<QCheckBox>(window, QStringLiteral("chkAutoDownload"))->setChecked(false);
         control<QLineEdit>(window, QStringLiteral("txtProxyServer"))->setText(QStringLiteral("neu"));
@@ -509,7 +511,7 @@ void FrmOptionsTest::closingWithoutOk()
 void FrmOptionsTest::enterSavesAndCloses()
 {
     frmOptions window(*m_store, m_settings);
-    QTimer::singleShot(0, this, [&] {
+    test::onNextModal([&](QWidget *) {
         control<QCheckBox>(window, QStringLiteral("chkAutoUpdate"))->setChecked(false);
         QTest::keyClick(control<QComboBox>(window, QStringLiteral("cmbServerTimeout")), Qt::Key_Return);
     });

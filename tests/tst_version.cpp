@@ -17,6 +17,7 @@ class VersionTest final : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void latestVersionFromAnswer_data();
     void latestVersionFromAnswer();
     void compareVersionTexts_data();
@@ -36,6 +37,11 @@ private slots:
     void proxyPort_data();
     void proxyPort();
 };
+
+void VersionTest::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
 
 void VersionTest::latestVersionFromAnswer_data()
 {

@@ -15,13 +15,6 @@ inline const QString LatestVersionPath = QStringLiteral("/fux/dl/de0809.php?s=2"
 // Shown instead of the newest version when the server could not be asked.
 inline const QString UnknownVersionText = QStringLiteral("???");
 
-// The warning when the download address or the history could not be fetched.
-inline const QString ServerUnreachableWarning = QStringLiteral(
-    "Konnte keine Verbindung zum Server herstellen.\r\n\r\n"
-    "Bitte prüfen Sie ihre aktuellen Interneteinstellungen.\r\n"
-    "Zu Stoßzeiten (wie z.B. bei endenden Spieltagen am Wochenende) kann es vorkommen, dass der Server "
-    "überlastet ist und damit nicht erreichbar ist. Bitte haben Sie daher Verständnis.");
-
 inline const QString NewVersionNotice = QStringLiteral("Eine neue Version des Programms ist verfügbar.");
 inline const QString VersionCheckFailedWarning =
     QStringLiteral("Konnte keine Verbindung zum Internet herstellen, um die aktuellste Version zu prüfen.");

@@ -54,7 +54,7 @@ void frmHistory::LoadWindow()
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_text1->setPlainText(shown);
     if (failed)
-        m_prompts.message(ServerUnreachableWarning, MessageIcon::Exclamation);
+        m_prompts.message(NoConnectionMessage, MessageIcon::Exclamation);
 }
 
 void frmHistory::showModal()

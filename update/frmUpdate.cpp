@@ -148,7 +148,7 @@ void frmUpdate::cmdDownload_Click()
 {
     const QString answer = m_client.HttpGet(DownloadAddressPath, false, ConnectionFailedText);
     if (answer == ConnectionFailedText) {
-        m_prompts.message(ServerUnreachableWarning, MessageIcon::Exclamation);
+        m_prompts.message(NoConnectionMessage, MessageIcon::Exclamation);
         return;
     }
     if (!IsOpenableDownloadAddress(answer))
