@@ -76,7 +76,15 @@ protected:
         painter.drawControl(QStyle::CE_PushButton, option);
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                        QPalette::ButtonText));
-        painter.drawText(rect().adjusted(4, 1, -4, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
+        const QRect area = rect().adjusted(3, 1, -3, -1);
+        // A one-line button whose caption is too wide takes the narrow cut of the font.
+        if (QFontMetrics(font()).horizontalAdvance(text()) > area.width()
+            && area.height() < 2 * QFontMetrics(font()).lineSpacing()) {
+            QFont narrow = font();
+            narrow.setFamily(QStringLiteral("Liberation Sans Narrow"));
+            painter.setFont(narrow);
+        }
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 };
 
