@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
