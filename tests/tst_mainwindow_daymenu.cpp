@@ -14,6 +14,7 @@
 
 using namespace fux;
 using fux::test::MainWindowRig;
+using fux::test::hoverOver;
 
 namespace {
 
@@ -22,12 +23,6 @@ bool enabled(MainWindowRig &rig, const char *name)
     return rig.control<QWidget>(QString::fromLatin1(name))->isEnabled();
 }
 
-void hoverOver(QWidget *widget)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
 
 const char *const ClosedOnly[] = {"cmbDays_1", "cmbLiga_1", "cmdDownloadDays_0", "cmdShowCurTable",
                                   "cmdPrintTable", "cmdStatistics"};

@@ -15,6 +15,7 @@
 
 using namespace fux;
 using fux::test::MainWindowRig;
+using fux::test::hoverOver;
 
 namespace {
 
@@ -28,13 +29,6 @@ Standings tableAfter(LeagueId league, int16_t day)
     Standings table;
     CalcTable(table, league, day);
     return table;
-}
-
-void hoverOver(QWidget *widget)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
 }
 
 } // namespace

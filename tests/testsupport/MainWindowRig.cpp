@@ -7,6 +7,7 @@
 #include "settings/RuntimeSettings.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTcpServer>
 #include <QTest>
 
@@ -18,6 +19,13 @@ void resetProgramState()
     TeamTable = Standings();
     RuntimeSettings = RuntimeSettingsData();
     CurrentLeague = 0;
+}
+
+void hoverOver(QWidget *widget)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
 }
 
 MainWindowRig::MainWindowRig(const QDate &day)

@@ -65,6 +65,9 @@ private:
     std::unique_ptr<ui::frmMain> m_window;
 };
 
+// Sends widget a mouse move without a button, as the pointer passing over it.
+void hoverOver(QWidget *widget);
+
 // Resets the program-wide season data, tables, options and shown league.
 void resetProgramState();
 

@@ -221,9 +221,9 @@ bool frmMain::UpdateData(LeagueId &eLiga)
         band.setColor(QPalette::Window, ColourFromNumber(ColourNumber(ZoneColours(eLiga, r))));
         row.lineBack->setPalette(band);
         const bool named = !TeamTable(eLiga, club).Name.isEmpty();
-        for (QLabel *label : {row.lineBack, row.days, row.draw, row.team, row.goalDiff, row.goalMinus,
-                              row.goalPlus, row.lost, row.points, row.rank, row.won, row.colon, row.diff})
+        for (QLabel *label : row.hoverControls())
             label->setVisible(named);
+        row.colon->setVisible(named);
     }
 
     ShowMatchday(eLiga, -1);

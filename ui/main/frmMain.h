@@ -112,6 +112,12 @@ private:
         QLabel *goalDiff = nullptr;
         QLabel *points = nullptr;
         QLabel *diff = nullptr;
+
+        // The row's controls that move the hover marker: all but the ":".
+        std::array<QLabel *, 12> hoverControls() const
+        {
+            return {lineBack, rank, team, days, won, draw, lost, goalPlus, goalMinus, goalDiff, points, diff};
+        }
     };
 
     // Layout

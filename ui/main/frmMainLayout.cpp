@@ -224,8 +224,7 @@ void frmMain::createTable()
         row.points = cell("lblTPoints", PointsColumn);
         row.points->setFont(pointsFont);
         row.diff = addLabel(this, indexedName("imgDiff", r), QString(), 165, top + 68, 150, 150);
-        for (QLabel *label : {row.lineBack, row.rank, row.team, row.days, row.won, row.draw, row.lost,
-                              row.goalPlus, row.goalMinus, row.goalDiff, row.points, row.diff})
+        for (QLabel *label : row.hoverControls())
             trackMouse(label);
     }
 

@@ -141,9 +141,7 @@ int frmMain::rowOfControl(QObject *watched) const
             }
             return -1;
         }
-        for (const QLabel *label : {row.lineBack, row.rank, row.team, row.days, row.won, row.draw,
-                                    row.lost, row.goalPlus, row.goalMinus, row.goalDiff,
-                                    row.points}) {
+        for (const QLabel *label : row.hoverControls()) {
             if (watched == label)
                 return r;
         }
