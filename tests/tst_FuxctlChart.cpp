@@ -6,6 +6,7 @@
 #include "data/SeasonParser.h"
 #include "settings/SettingsStore.h"
 #include "testsupport/GeneratedSeasons.h"
+#include "testsupport/SeasonBuilder.h"
 #include "testsupport/TestEnvironment.h"
 #include "ui/stats/ChartPainter.h"
 
@@ -17,18 +18,6 @@
 using namespace fux;
 
 namespace {
-// Takes back the results of every matchday after lastPlayed.
-void unplayAfter(SeasonData &season, LeagueId league, int lastPlayed)
-{
-    for (int day = lastPlayed; day < MatchdaySlots; ++day) {
-        for (int slot = 0; slot < MatchSlots; ++slot) {
-            Match &match = season(slot, league, day);
-            match.Played = false;
-            match.HomeGoals = match.AwayGoals = -1;
-        }
-    }
-}
-
 void cacheSeason(LeagueId league, const SeasonData &season)
 {
     SettingsStore store;
@@ -90,7 +79,7 @@ void tst_FuxctlChart::initTestCase()
     // Weekly matchdays from 15.08.08: matchday 25 is on 30.01.09.
     SeasonData madeUp;
     test::GenerateFullSeason(madeUp, 2, 7);
-    unplayAfter(madeUp, 2, 25);
+    test::UnplayAfter(madeUp, 2, 25);
     cacheSeason(2, madeUp);
     const QString real = test::realSeasonText(0);
     if (!real.isEmpty()) {
@@ -98,7 +87,7 @@ void tst_FuxctlChart::initTestCase()
         Standings table;
         SilentStatusProgress status;
         ParseSeason(season, table, real, status, 0);
-        unplayAfter(season, 0, 25);
+        test::UnplayAfter(season, 0, 25);
         cacheSeason(0, season);
     }
 }

@@ -41,6 +41,18 @@ ChartDrawing linesOf(const ChartDrawing &drawing, int64_t colour, bool horizonta
     return result;
 }
 
+// A chart on the fixed canvas over a rank history of its own.
+struct ChartUnderTest
+{
+    explicit ChartUnderTest(const ZoneColourTable &colours = ZoneColours)
+        : chart(canvas, colours, history)
+    {
+    }
+    FixedCanvas canvas;
+    RankHistoryTable history;
+    StatsChart chart;
+};
+
 // Points of clubs 0.. in table; the rest of the league keeps 0.
 Standings standingsWithPoints(LeagueId league, const QList<int> &points)
 {
@@ -125,13 +137,11 @@ void tst_StatsChart::geometry()
     QFETCH(LeagueId, league);
     QFETCH(int, colW);
     QFETCH(int, rowH);
-    FixedCanvas canvas;
-    RankHistoryTable history;
-    StatsChart chart(canvas, ZoneColours, history);
+    ChartUnderTest t;
     ChartDrawing drawing;
-    chart.DrawGrid(drawing, league, 0);
-    QCOMPARE(chart.geometry(), (ChartGeometry{int16_t(colW), int16_t(rowH)}));
-    QCOMPARE(ComputeChartGeometry(8775, 3855, TeamCount(league), MatchdayCount(league)), chart.geometry());
+    t.chart.DrawGrid(drawing, league, 0);
+    QCOMPARE(t.chart.geometry(), (ChartGeometry{int16_t(colW), int16_t(rowH)}));
+    QCOMPARE(ComputeChartGeometry(8775, 3855, TeamCount(league), MatchdayCount(league)), t.chart.geometry());
 }
 
 void tst_StatsChart::grid_data()
@@ -148,15 +158,13 @@ void tst_StatsChart::grid()
     // The grid draws zone bands, row lines, rank and matchday labels and the red marker.
     QFETCH(LeagueId, league);
     QFETCH(int, lastBegun);
-    FixedCanvas canvas;
-    RankHistoryTable history;
-    StatsChart chart(canvas, ZoneColours, history);
+    ChartUnderTest t;
     ChartDrawing drawing;
-    chart.DrawGrid(drawing, league, int16_t(lastBegun));
+    t.chart.DrawGrid(drawing, league, int16_t(lastBegun));
     const int teams = TeamCount(league);
     const int matchdays = MatchdayCount(league);
-    const double colW = chart.geometry().colW;
-    const double rowH = chart.geometry().rowH;
+    const double colW = t.chart.geometry().colW;
+    const double rowH = t.chart.geometry().rowH;
 
     QVERIFY(drawing.size() >= 3);
     QCOMPARE(drawing.at(0).kind, Kind::Clear);
@@ -185,7 +193,7 @@ void tst_StatsChart::grid()
         QCOMPARE(texts.at(i).text, QStringLiteral(" %1 ").arg(i + 1));
         QCOMPARE(texts.at(i).from, QPointF(i < 9 ? 120 : 30, i * rowH + 15));
     }
-    const double w10 = canvas.textWidth(QStringLiteral("10"), 7);
+    const double w10 = t.canvas.textWidth(QStringLiteral("10"), 7);
     const ChartDrawing columns = linesOf(drawing, Grey, false);
     QCOMPARE(columns.size(), matchdays);
     for (int i = 0; i < matchdays; ++i) {
@@ -193,7 +201,7 @@ void tst_StatsChart::grid()
         QCOMPARE(columns.at(i).to, QPointF(390 + i * colW - w10 / 2, 3855));
         const ChartPrimitive &label = texts.at(teams + i);
         QCOMPARE(label.text, QStringLiteral(" %1 ").arg(i + 1));
-        const double w = canvas.textWidth(QString::number(i + 1), 7);
+        const double w = t.canvas.textWidth(QString::number(i + 1), 7);
         QCOMPARE(label.from, QPointF(390 + i * colW - w / 2, 3855 - 210));
     }
 
@@ -206,11 +214,9 @@ void tst_StatsChart::gridSkipsUnreadableZoneColour()
     // A zone colour that is no colour number leaves out its band; the rest of the grid is drawn.
     ZoneColourTable colours = ZoneColours;
     colours(0, 4) = QStringLiteral("&HXYZ000");
-    FixedCanvas canvas;
-    RankHistoryTable history;
-    StatsChart chart(canvas, colours, history);
+    ChartUnderTest t(colours);
     ChartDrawing drawing;
-    chart.DrawGrid(drawing, 0, 3);
+    t.chart.DrawGrid(drawing, 0, 3);
     QCOMPARE(only(drawing, Kind::FilledRect).size(), 17);
     QCOMPARE(linesOf(drawing, Grey, true).size(), 19);
     QCOMPARE(only(drawing, Kind::Text).size(), 18 + 34);
@@ -232,29 +238,27 @@ void tst_StatsChart::rankLine()
     QFETCH(LeagueId, league);
     QFETCH(int, cur);
     const int club = 3;
-    RankHistoryTable history;
+    ChartUnderTest t;
     for (int day = 0; day < MatchdaySlots; ++day)
-        history(league, club, day) = int16_t(1 + (day * 7) % TeamCount(league));
-    FixedCanvas canvas;
-    StatsChart chart(canvas, ZoneColours, history);
+        t.history(league, club, day) = int16_t(1 + (day * 7) % TeamCount(league));
     ChartDrawing grid;
-    chart.DrawGrid(grid, league, int16_t(cur));
-    const ChartGeometry g = chart.geometry();
+    t.chart.DrawGrid(grid, league, int16_t(cur));
+    const ChartGeometry g = t.chart.geometry();
 
     ChartDrawing line;
-    chart.DrawRankLine(line, league, club, int16_t(cur));
+    t.chart.DrawRankLine(line, league, club, int16_t(cur));
     QCOMPARE(line.size(), 1 + cur);
     QCOMPARE(line.at(0), (ChartPrimitive{Kind::LineWidth, {}, {}, 0, 2, {}}));
-    const double y0 = history(league, club, 0) * g.rowH - g.rowH / 2.0;
+    const double y0 = t.history(league, club, 0) * g.rowH - g.rowH / 2.0;
     QCOMPARE(line.at(1), (ChartPrimitive{Kind::Line, {420, y0}, {420, y0}, 0, 0, {}}));
     for (int i = 1; i < cur; ++i) {
-        const double y = history(league, club, i) * g.rowH - g.rowH / 2.0;
+        const double y = t.history(league, club, i) * g.rowH - g.rowH / 2.0;
         QCOMPARE(line.at(1 + i), (ChartPrimitive{Kind::LineFromLast, {}, {420.0 + i * g.colW, y}, 0, 0, {}}));
     }
 
     if (cur == MatchdayCount(league)) {
         ChartDrawing boxes;
-        chart.DrawPossibleRanks(boxes, league, club, standingsWithPoints(league, falling(60, 18)), int16_t(cur));
+        t.chart.DrawPossibleRanks(boxes, league, club, standingsWithPoints(league, falling(60, 18)), int16_t(cur));
         QVERIFY(boxes.isEmpty());
     }
 }
@@ -299,12 +303,10 @@ void tst_StatsChart::possibleRanks()
     QFETCH(int, cur);
     QFETCH(QList<QPoint>, ranks);
     const Standings table = standingsWithPoints(league, points);
-    RankHistoryTable history;
-    FixedCanvas canvas;
-    StatsChart chart(canvas, ZoneColours, history);
+    ChartUnderTest t;
     ChartDrawing grid;
-    chart.DrawGrid(grid, league, int16_t(cur));
-    const ChartGeometry g = chart.geometry();
+    t.chart.DrawGrid(grid, league, int16_t(cur));
+    const ChartGeometry g = t.chart.geometry();
 
     ChartDrawing expected;
     for (int k = 0; k < ranks.size(); ++k) {
@@ -316,7 +318,7 @@ void tst_StatsChart::possibleRanks()
                              ColourNumber(DarkenColourText(ZoneColours(league, r))), 0, {}});
     }
     ChartDrawing boxes;
-    chart.DrawPossibleRanks(boxes, league, club, table, int16_t(cur));
+    t.chart.DrawPossibleRanks(boxes, league, club, table, int16_t(cur));
     QCOMPARE(boxes, expected);
     QCOMPARE(ranks.size(), MatchdayCount(league) - cur);
 }
@@ -346,16 +348,14 @@ void tst_StatsChart::darkenedColour()
 void tst_StatsChart::gridAloneWithoutClub()
 {
     // No club chosen: the chart is the grid alone, without rank line or boxes.
-    RankHistoryTable history;
-    FixedCanvas canvas;
-    StatsChart chart(canvas, ZoneColours, history);
+    ChartUnderTest t;
     ChartSeasonState state;
     state.cur = 20;
     state.lastBegun = 20;
     ChartDrawing grid;
-    chart.DrawGrid(grid, 0, 20);
-    QCOMPARE(chart.Draw(0, -1, state), grid);
-    QVERIFY(chart.Draw(0, 4, state).size() > grid.size());
+    t.chart.DrawGrid(grid, 0, 20);
+    QCOMPARE(t.chart.Draw(0, -1, state), grid);
+    QVERIFY(t.chart.Draw(0, 4, state).size() > grid.size());
 }
 
 void tst_StatsChart::painterDrawsPrimitives()

@@ -8,6 +8,7 @@
 #include "data/SeasonParser.h"
 #include "settings/SettingsStore.h"
 #include "testsupport/Screenshot.h"
+#include "testsupport/SeasonBuilder.h"
 #include "testsupport/TestEnvironment.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/stats/frmStats.h"
@@ -282,9 +283,7 @@ void tst_frmStats::drawsRealSeason()
         QSKIP("the real season is not available");
     SilentStatusProgress status;
     ParseSeason(TeamTable, text, status, 0);
-    for (int day = 25; day < MatchdaySlots; ++day)
-        for (int slot = 0; slot < MatchSlots; ++slot)
-            SeasonMatches(slot, 0, day).Played = false;
+    test::UnplayAfter(SeasonMatches, 0, 25);
     m_store->WriteSetting(SettingsSection::HTML, QStringLiteral("fav0"), QStringLiteral("9"));
     frmStats window(*m_store, nullptr);
     openAndLoad(window);

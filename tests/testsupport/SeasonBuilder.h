@@ -21,6 +21,19 @@ inline void PutMatch(SeasonData &season, LeagueId league, int day, int slot, int
     match.KickOff = kickOff;
 }
 
+// Takes back the results of every matchday after lastPlayed (1-based), as if
+// they were still to come.
+inline void UnplayAfter(SeasonData &season, LeagueId league, int lastPlayed)
+{
+    for (int day = lastPlayed; day < MatchdaySlots; ++day) {
+        for (int slot = 0; slot < MatchSlots; ++slot) {
+            Match &match = season(slot, league, day);
+            match.Played = false;
+            match.HomeGoals = match.AwayGoals = -1;
+        }
+    }
+}
+
 // The ranks of a league's 20 rows in club-list order.
 template<typename Table>
 QList<int> RanksOf(const Table &table, LeagueId league)

@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "core/RankHistory.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsValues.h"
 #include "ui/components/WidgetGeometry.h"
 
 #include <QComboBox>
@@ -41,11 +42,6 @@ protected:
 private:
     const QImage &m_image;
 };
-
-QString favouriteKey(LeagueId league)
-{
-    return QStringLiteral("fav") + QString::number(league);
-}
 } // namespace
 
 frmStats::frmStats(SettingsStore &store, QWidget *owner)
@@ -178,10 +174,8 @@ void frmStats::cmbLiga_Click(int index)
     {
         const QSignalBlocker block(m_teams);
         // "-1" (no favourite) or an index the list does not have chooses no club.
-        bool ok = false;
-        const int remembered =
-            m_store.ReadSetting(SettingsSection::HTML, favouriteKey(m_league), QStringLiteral("0")).toShort(&ok);
-        m_teams->setCurrentIndex(ok && remembered >= 0 && remembered < m_teams->count() ? remembered : -1);
+        const QString remembered = m_store.ReadSetting(SettingsSection::HTML, favouriteKey(m_league), QStringLiteral("0"));
+        m_teams->setCurrentIndex(settingToInt(remembered, -1, -1, m_teams->count() - 1));
     }
     cmbTeam_Click(m_teams->currentIndex());
 }
