@@ -9,6 +9,7 @@
 #include "reports/HtmlExport.h"
 #include "reports/HtmlExportFile.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsValues.h"
 #include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/clsCommonDialog.h"
@@ -24,11 +25,6 @@ namespace fux::ui {
 namespace {
 const QString HtmlFilter =
     QStringLiteral("HTML-Dateien (*.html)|*.html|Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
-
-QString favouriteKey(int league)
-{
-    return QStringLiteral("fav") + QString::number(league);
-}
 } // namespace
 
 frmHTML::frmHTML(SettingsStore &store, Prompts &prompts, FileDialogBackend &dialogs, const QString &serverHost,
@@ -117,12 +113,9 @@ void frmHTML::cmbLiga_Click(int league)
         if (!ClubName(league, club).isEmpty())
             m_cmbTeams->addItem(ClubName(league, club));
 
-    bool readable = false;
-    const int favourite = m_store.ReadSetting(SettingsSection::HTML, favouriteKey(league), QStringLiteral("0"))
-                              .trimmed()
-                              .toInt(&readable);
-    const int entry = readable ? favourite + 1 : 1;
-    m_cmbTeams->setCurrentIndex(entry >= 0 && entry < m_cmbTeams->count() ? entry : 0);
+    const int favourite = readIntSetting(m_store, SettingsSection::HTML, favouriteKey(league), 0, -1,
+                                         int(m_cmbTeams->count()) - 2);
+    m_cmbTeams->setCurrentIndex(favourite + 1);
 
     fillMatchdays(league);
     const int current = CurrentMatchday(league, false) - 1;
