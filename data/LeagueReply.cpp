@@ -3,6 +3,7 @@
 #include "core/AppInfo.h"
 #include "data/Coding.h"
 #include "data/DataServerClient.h"
+#include "data/SeasonParser.h"
 
 #include <QStringList>
 
@@ -31,11 +32,6 @@ std::optional<int32_t> decimalStamp(const QString &text)
     if (!ok)
         return std::nullopt;
     return int32_t(value);
-}
-
-bool isClubIndex(const QString &text)
-{
-    return isDecimal(text) && text.size() <= 2 && text.toInt() < ClubSlots;
 }
 
 } // namespace
@@ -71,14 +67,8 @@ LeagueReply ClassifyLeagueReply(const QString &raw)
 
 bool HoldsSeasonEntry(const QString &text)
 {
-    if (text.isEmpty())
-        return false;
-    for (const QStringView entry : QStringView(text).split(QLatin1Char(';'))) {
-        const QList<QStringView> fields = entry.split(QLatin1Char('|'));
-        if (fields.size() == 6 && isClubIndex(fields.at(2).toString()) && isClubIndex(fields.at(3).toString()))
-            return true;
-    }
-    return false;
+    // The parser's own rules: a reply it would turn into an empty league holds no entry.
+    return PlacesAnyMatch(text);
 }
 
 } // namespace fux

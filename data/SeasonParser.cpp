@@ -49,6 +49,62 @@ int16_t progressValue(qsizetype value)
     return int16_t(std::min<qsizetype>(value, 32767));
 }
 
+// One entry the parser places, with its matchday index and slot.
+struct PlacedEntry
+{
+    int day = 0;
+    int slot = 0;
+    const QString *kick = nullptr; // the kick-off in force, carried over from earlier entries
+    int home = 0;
+    int away = 0;
+    int16_t homeGoals = -1;
+    int16_t awayGoals = -1;
+    bool played = false;
+};
+
+// Walks the entries with the slot counting of the format and hands every
+// placeable one to place; tick runs before each entry.
+template<typename Tick, typename Place>
+void walkEntries(const QList<QStringView> &entries, Tick tick, Place place)
+{
+    int day = 0;
+    int previousDay = 0;
+    int slot = 0;
+    QString kick;
+    for (qsizetype k = 0; k < entries.size(); ++k, ++slot) {
+        tick(k);
+
+        const QList<QStringView> fields = entries.at(k).split(QLatin1Char('|'));
+        if (fields.size() != FieldsPerEntry)
+            continue;
+
+        if (!fields.at(0).isEmpty()) {
+            const auto matchday = decimal(fields.at(0), MatchdaySlots);
+            if (!matchday || *matchday < 1)
+                continue;
+            day = *matchday - 1;
+            if (day != previousDay)
+                slot = 0;
+            previousDay = day;
+        }
+        if (!fields.at(1).isEmpty())
+            kick = fields.at(1).toString();
+
+        const auto home = decimal(fields.at(2), ClubSlots - 1);
+        const auto away = decimal(fields.at(3), ClubSlots - 1);
+        const auto homeGoals = goals(fields.at(4));
+        const auto awayGoals = goals(fields.at(5));
+        if (slot >= MatchSlots || !home || !away || !homeGoals || !awayGoals)
+            continue;
+
+        // A slot met twice (a matchday listed again later) must not stay
+        // played without its goals.
+        if (!place(PlacedEntry{day, slot, &kick, *home, *away, *homeGoals, *awayGoals,
+                               !fields.at(4).isEmpty() && !fields.at(5).isEmpty()}))
+            return;
+    }
+}
+
 } // namespace
 
 void ParseSeason(SeasonData &season, Standings &table, const QString &text, StatusProgress &status,
@@ -77,48 +133,31 @@ void ParseSeason(SeasonData &season, Standings &table, const QString &text, Stat
     status.setMaxProgress(progressValue(entries.size() - 1));
     status.setCurProgress(0);
 
-    int day = 0;
-    int previousDay = 0;
-    int slot = 0;
-    QString kick;
-    for (qsizetype k = 0; k < entries.size(); ++k, ++slot) {
+    const auto tick = [&status](qsizetype k) {
         status.setCurProgress(progressValue(k));
         status.letEventsThrough();
-
-        const QList<QStringView> fields = entries.at(k).split(QLatin1Char('|'));
-        if (fields.size() != FieldsPerEntry)
-            continue;
-
-        if (!fields.at(0).isEmpty()) {
-            const auto matchday = decimal(fields.at(0), MatchdaySlots);
-            if (!matchday || *matchday < 1)
-                continue;
-            day = *matchday - 1;
-            if (day != previousDay)
-                slot = 0;
-            previousDay = day;
-        }
-        if (!fields.at(1).isEmpty())
-            kick = fields.at(1).toString();
-
-        const auto home = decimal(fields.at(2), ClubSlots - 1);
-        const auto away = decimal(fields.at(3), ClubSlots - 1);
-        const auto homeGoals = goals(fields.at(4));
-        const auto awayGoals = goals(fields.at(5));
-        if (slot >= MatchSlots || !home || !away || !homeGoals || !awayGoals)
-            continue;
-
-        Match &match = season(slot, league, day);
-        match.KickOff = kickOffText(kick);
-        match.Home = table(league, *home).Name;
-        match.Away = table(league, *away).Name;
-        match.HomeGoals = *homeGoals;
-        match.AwayGoals = *awayGoals;
-        // A slot met twice (a matchday listed again later) must not stay
-        // played without its goals.
-        match.Played = !fields.at(4).isEmpty() && !fields.at(5).isEmpty();
-    }
+    };
+    walkEntries(entries, tick, [&](const PlacedEntry &entry) {
+        Match &match = season(entry.slot, league, entry.day);
+        match.KickOff = kickOffText(*entry.kick);
+        match.Home = table(league, entry.home).Name;
+        match.Away = table(league, entry.away).Name;
+        match.HomeGoals = entry.homeGoals;
+        match.AwayGoals = entry.awayGoals;
+        match.Played = entry.played;
+        return true;
+    });
     status.setCurProgress(0);
+}
+
+bool PlacesAnyMatch(const QString &text)
+{
+    bool placed = false;
+    walkEntries(QStringView(text).split(QLatin1Char(';')), [](qsizetype) {}, [&placed](const PlacedEntry &) {
+        placed = true;
+        return false;
+    });
+    return placed;
 }
 
 void ParseSeason(Standings &table, const QString &text, StatusProgress &status, LeagueId league)

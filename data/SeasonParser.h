@@ -14,4 +14,7 @@ void ParseSeason(SeasonData &season, Standings &table, const QString &text, Stat
 // The same into SeasonMatches.
 void ParseSeason(Standings &table, const QString &text, StatusProgress &status, LeagueId league);
 
+// True when ParseSeason would place at least one match of text.
+bool PlacesAnyMatch(const QString &text);
+
 } // namespace fux

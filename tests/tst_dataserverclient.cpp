@@ -401,6 +401,8 @@ void TestDataServerClient::downloadLeague_data()
                                   << NoConnectionMessage << none << false;
     QTest::newRow("toggled garbage with stamp") << toggled(QStringLiteral("Fehler;Fehler<>99")) << 2
                                                 << NoConnectionMessage << none << false;
+    QTest::newRow("six fields, none placeable") << toggled(QStringLiteral("x|y|1|2|a|b;0|1508082030|1|2|1|1<>99"))
+                                                << 2 << NoConnectionMessage << none << false;
 }
 
 void TestDataServerClient::downloadLeague()
