@@ -1,0 +1,332 @@
+#include "core/Standings.h"
+#include "data/Coding.h"
+#include "data/DataServerClient.h"
+#include "data/SeasonCache.h"
+#include "data/SeasonParser.h"
+#include "data/Windows1252.h"
+#include "exchange/DataFile.h"
+#include "server/ServerSeasons.h"
+#include "settings/RuntimeSettings.h"
+#include "settings/SettingsStore.h"
+#include "settings/SettingsValues.h"
+#include "testsupport/HostileInput.h"
+#include "testsupport/RecordingPrompts.h"
+#include "testsupport/ScriptedHttpServer.h"
+#include "testsupport/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace fux;
+using fux::test::Mutator;
+using fux::test::RoundBudget;
+
+namespace {
+
+const QString FormatMessage = QStringLiteral(
+    "Importdatei konnte nicht geladen werden. Die Datei hat ein falsches Format oder ist fehlerhaft.");
+const QString ReadMessage = QStringLiteral(
+    "Importdatei konnte nicht gelesen werden. Bitte überprüfen Sie den Dateinamen und die Zugriffsrechte.");
+const QList<QByteArray> FileSeparators{QByteArrayLiteral("YS\\(a"), QByteArrayLiteral("|"), QByteArrayLiteral(";")};
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Fills store with the caches of the built-in seasons of leagues and the seven settings of a data file.
+void fillStore(SettingsStore &store, const QList<LeagueId> &leagues, const QString &proxyAddress)
+{
+    auto season = std::make_unique<SeasonData>();
+    Standings table;
+    SilentStatusProgress status;
+    for (const LeagueId league : leagues) {
+        ParseSeason(*season, table, BuiltInSeasonText(league), status, league);
+        SaveCache(store, *season, league);
+    }
+    store.WriteSetting(SettingsSection::Start, KeyAutoDownload, QStringLiteral("1"));
+    store.WriteSetting(SettingsSection::Start, KeyAutoUpdate, QStringLiteral("0"));
+    store.WriteSetting(SettingsSection::Proxy, KeyProxyEnabled, QStringLiteral("0"));
+    store.WriteSetting(SettingsSection::Proxy, KeyProxyAddress, proxyAddress);
+    store.WriteSetting(SettingsSection::Proxy, KeyProxyPort, QStringLiteral("3128"));
+    store.WriteSetting(SettingsSection::Proxy, KeyProxyUser, QStringLiteral("jürgen"));
+    store.WriteSetting(SettingsSection::Proxy, KeyProxyPassword, ScrambleText(QStringLiteral("geheim")));
+}
+
+// Why the fields of a file read as well-formed are not; empty when they are.
+QString fieldsProblem(const QStringList &fields, const QByteArray &bytes)
+{
+    if (fields.size() != DataFileFieldCount)
+        return QStringLiteral("%1 fields").arg(fields.size());
+    if (fields.join(DataFileSeparator) != fromWindows1252(bytes))
+        return QStringLiteral("the fields are not the file's text");
+    for (LeagueId league = 0; league < LeagueCount; ++league) {
+        if (fields.at(league).isEmpty())
+            continue;
+        const std::optional<SeasonData> season = ParseCacheText(ScrambleText(fields.at(league)), league);
+        if (!season)
+            return QStringLiteral("league %1 is no cache").arg(league);
+        for (int day = 0; day < MatchdaySlots; ++day) {
+            for (int slot = 0; slot < MatchSlots; ++slot) {
+                const Match &m = (*season)(slot, league, day);
+                if (m.HomeGoals < -1 || m.AwayGoals < -1 || (m.Played && (m.HomeGoals < 0 || m.AwayGoals < 0)))
+                    return QStringLiteral("league %1 holds goals %2:%3").arg(league).arg(m.HomeGoals).arg(m.AwayGoals);
+            }
+        }
+    }
+    for (int i = 6; i < 9; ++i) {
+        if (!QStringList{QString(), QStringLiteral("0"), QStringLiteral("1")}.contains(fields.at(i)))
+            return QStringLiteral("flag %1").arg(fields.at(i));
+    }
+    bool ok = fields.at(10).isEmpty();
+    if (!ok)
+        fields.at(10).toLongLong(&ok);
+    return ok ? QString() : QStringLiteral("port %1").arg(fields.at(10));
+}
+
+bool sameSeasons(const SeasonData &a, const SeasonData &b)
+{
+    for (LeagueId league = 0; league < LeagueCount; ++league)
+        for (int day = 0; day < MatchdaySlots; ++day)
+            for (int slot = 0; slot < MatchSlots; ++slot)
+                if (!(a(slot, league, day) == b(slot, league, day)))
+                    return false;
+    return true;
+}
+
+// The thirteen values as the store holds them, in file order.
+QStringList storedFields(const SettingsStore &store)
+{
+    QStringList values;
+    for (LeagueId league = 0; league < LeagueCount; ++league)
+        values << store.ReadSetting(SettingsSection::Data, seasonCacheKey(league));
+    values << store.ReadSetting(SettingsSection::Start, KeyAutoDownload)
+           << store.ReadSetting(SettingsSection::Start, KeyAutoUpdate)
+           << store.ReadSetting(SettingsSection::Proxy, KeyProxyEnabled)
+           << store.ReadSetting(SettingsSection::Proxy, KeyProxyAddress)
+           << store.ReadSetting(SettingsSection::Proxy, KeyProxyPort)
+           << store.ReadSetting(SettingsSection::Proxy, KeyProxyUser)
+           << store.ReadSetting(SettingsSection::Proxy, KeyProxyPassword);
+    return values;
+}
+
+} // namespace
+
+class HostileDataFileTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void mutatedFilesRead();
+    void hostileFields();
+    void mutatedFilesImported();
+    void unusualFiles_data();
+    void unusualFiles();
+
+private:
+    // What an import may change, as one comparable snapshot.
+    struct State
+    {
+        QStringList storedFields;
+        QString stamp;
+        RuntimeSettingsData runtime;
+        std::unique_ptr<SeasonData> season;
+    };
+    State state() const;
+    bool importFile(const QString &path, test::RecordingPrompts &prompts);
+
+    QTemporaryDir m_dir;
+    QByteArray m_valid;
+    std::unique_ptr<test::TemporaryConfigHome> m_home;
+    std::unique_ptr<SettingsStore> m_store;
+    test::ScriptedHttpServer m_closed;
+    QString m_deadHost;
+};
+
+void HostileDataFileTest::initTestCase()
+{
+    SettingsStore source(m_dir.filePath(QStringLiteral("source.sqlite")));
+    fillStore(source, {0, 2, 5}, QStringLiteral("proxy.example"));
+    m_valid = BuildDataFileContent(source);
+    QVERIFY(ReadDataFileFields(m_valid));
+    // A loopback port nobody listens on: leagues without a cache cannot be downloaded.
+    QVERIFY(m_closed.listen());
+    m_deadHost = m_closed.hostAndPort();
+}
+
+void HostileDataFileTest::init()
+{
+    m_home = std::make_unique<test::TemporaryConfigHome>();
+    m_store = std::make_unique<SettingsStore>(m_home->path() + QStringLiteral("/settings.sqlite"));
+    fillStore(*m_store, {1}, QStringLiteral("vorher"));
+    m_store->WriteSetting(SettingsSection::Data, updateStampKey(1), QStringLiteral("4711"));
+    m_store->WriteSetting(SettingsSection::Server, KeyServerHost, m_deadHost);
+    RuntimeSettings = RuntimeSettingsData{};
+    RuntimeSettings.ProxyAddress = QStringLiteral("vorher");
+    RuntimeSettings.ServerTimeoutMs = 2000;
+    SeasonMatches.clear();
+    SeasonMatches(0, 1, 0).Home = QStringLiteral("unverändert");
+}
+
+void HostileDataFileTest::cleanup()
+{
+    m_store.reset();
+    m_home.reset();
+}
+
+HostileDataFileTest::State HostileDataFileTest::state() const
+{
+    return {storedFields(*m_store), m_store->ReadSetting(SettingsSection::Data, updateStampKey(1)), RuntimeSettings,
+            std::make_unique<SeasonData>(SeasonMatches)};
+}
+
+bool HostileDataFileTest::importFile(const QString &path, test::RecordingPrompts &prompts)
+{
+    DataServerClient client(*m_store, prompts);
+    SilentStatusProgress status;
+    return ImportDataFile(*m_store, prompts, client, status, path);
+}
+
+void HostileDataFileTest::mutatedFilesRead()
+{
+    // Cut, flipped and re-separated data files are refused, or read into thirteen well-formed fields.
+    int read = 0;
+    int refused = 0;
+    RoundBudget rounds(400, 1500);
+    while (rounds.next()) {
+        Mutator random(quint32(rounds.round()));
+        const QByteArray bytes = random.mutate(m_valid, FileSeparators);
+        const std::optional<QStringList> fields = ReadDataFileFields(bytes);
+        if (!fields) {
+            ++refused;
+            continue;
+        }
+        ++read;
+        const QString problem = fieldsProblem(*fields, bytes);
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(rounds.round()).arg(problem)));
+    }
+    QVERIFY2(read > 0 && refused > 0, qPrintable(QStringLiteral("%1 read, %2 refused").arg(read).arg(refused)));
+}
+
+void HostileDataFileTest::hostileFields()
+{
+    // One field replaced by an extreme number, a long text, random bytes or a cache of the wrong league.
+    const QStringList valid = fromWindows1252(m_valid).split(DataFileSeparator);
+    QCOMPARE(valid.size(), DataFileFieldCount);
+    RoundBudget rounds(300, 1000);
+    while (rounds.next()) {
+        Mutator random(quint32(rounds.round()));
+        QStringList changed = valid;
+        const int which = random.below(DataFileFieldCount);
+        switch (random.below(4)) {
+        case 0:
+            changed[which] = fux::test::extremeNumbers().at(random.below(int(fux::test::extremeNumbers().size())));
+            break;
+        case 1:
+            changed[which] = QString(random.below(100000), QLatin1Char('1'));
+            break;
+        case 2:
+            changed[which] = fromWindows1252(random.randomBytes(200));
+            break;
+        default:
+            changed[which] = valid.at(random.below(LeagueCount));
+            break;
+        }
+        const QByteArray bytes = toWindows1252(changed.join(DataFileSeparator));
+        if (const std::optional<QStringList> read = ReadDataFileFields(bytes)) {
+            const QString problem = fieldsProblem(*read, bytes);
+            QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(rounds.round()).arg(problem)));
+        }
+    }
+}
+
+void HostileDataFileTest::mutatedFilesImported()
+{
+    // Importing a damaged file changes nothing at all; a file that is read arrives whole.
+    const QString path = m_dir.filePath(QStringLiteral("import.fux"));
+    int imported = 0;
+    int refused = 0;
+    RoundBudget rounds(60, 1500);
+    while (rounds.next()) {
+        init();
+        Mutator random(quint32(7000 + rounds.round()));
+        // Half the rounds damage only the settings, which are small, so that some files are still read.
+        QByteArray bytes = m_valid;
+        if (random.percent(50)) {
+            const qsizetype settingsAt = m_valid.indexOf("YS\\(a1YS\\(a");
+            QVERIFY(settingsAt > 0);
+            bytes = m_valid.left(settingsAt) + random.mutate(m_valid.mid(settingsAt), FileSeparators);
+        } else {
+            bytes = random.mutate(m_valid, FileSeparators);
+        }
+        QVERIFY(writeAll(path, bytes));
+        const State before = state();
+        test::RecordingPrompts prompts;
+        const bool accepted = importFile(path, prompts);
+        const QString round = QStringLiteral("round %1").arg(rounds.round());
+        QCOMPARE(accepted, bool(ReadDataFileFields(bytes)));
+        if (accepted) {
+            ++imported;
+            QCOMPARE(prompts.texts().last(), QStringLiteral("Daten wurden erfolgreich importiert."));
+            QVERIFY2(storedFields(*m_store) == fromWindows1252(bytes).split(DataFileSeparator), qPrintable(round));
+            continue;
+        }
+        ++refused;
+        QCOMPARE(prompts.texts(), QStringList{FormatMessage});
+        const State after = state();
+        QVERIFY2(after.storedFields == before.storedFields, qPrintable(round));
+        QCOMPARE(after.stamp, before.stamp);
+        QVERIFY2(after.runtime.ProxyAddress == before.runtime.ProxyAddress
+                     && after.runtime.AutoDownload == before.runtime.AutoDownload
+                     && after.runtime.ProxyPort == before.runtime.ProxyPort,
+                 qPrintable(round));
+        QVERIFY2(sameSeasons(*after.season, *before.season), qPrintable(round));
+    }
+    QVERIFY2(imported > 0 && refused > 0, qPrintable(QStringLiteral("%1 imported, %2 refused").arg(imported).arg(refused)));
+}
+
+void HostileDataFileTest::unusualFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // written when name is not empty and does not end in "/"
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no such file") << QStringLiteral("fehlt.fux") << QByteArray() << ReadMessage;
+    QTest::newRow("a directory") << QStringLiteral("ordner/") << QByteArray() << ReadMessage;
+    QTest::newRow("one byte over the limit") << QStringLiteral("riesig.fux")
+                                             << QByteArray(MaxDataFileBytes + 1, 'a') << FormatMessage;
+    QByteArray separators;
+    for (int i = 0; i < 100000; ++i)
+        separators += "YS\\(a";
+    QTest::newRow("only separators") << QStringLiteral("trenner.fux") << separators << FormatMessage;
+    QTest::newRow("NUL bytes") << QStringLiteral("null.fux") << QByteArray(4096, '\0') << FormatMessage;
+}
+
+void HostileDataFileTest::unusualFiles()
+{
+    // Paths that are no readable data file, and files far from the form, leave everything as it was.
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString path = m_dir.filePath(name);
+    if (name.endsWith(QLatin1Char('/')))
+        QVERIFY(QDir().mkpath(path));
+    else if (!content.isEmpty())
+        QVERIFY(writeAll(path, content));
+    const State before = state();
+    test::RecordingPrompts prompts;
+    QVERIFY(!importFile(path, prompts));
+    QCOMPARE(prompts.texts(), QStringList{message});
+    QCOMPARE(storedFields(*m_store), before.storedFields);
+    QVERIFY(sameSeasons(SeasonMatches, *before.season));
+    QCOMPARE(RuntimeSettings.ProxyAddress, QStringLiteral("vorher"));
+}
+
+QTEST_GUILESS_MAIN(HostileDataFileTest)
+#include "tst_hostiledatafile.moc"
