@@ -17,7 +17,10 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimeZone>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace fux {
@@ -115,6 +118,14 @@ std::optional<QByteArray> fetchBody(const QUrl &url, const QNetworkProxy &proxy,
             }
         }
     };
+    // The transfer time-out restarts with every byte, so a server that
+    // trickles its reply would hold the program for ever: connecting,
+    // sending and receiving together get three time-outs at most.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline.start(int(std::min<qint64>(3 * qint64(timeout), std::numeric_limits<int>::max())));
+
     // The local loop lets window events through between the chunks.
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, readChunks);

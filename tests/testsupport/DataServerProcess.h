@@ -22,6 +22,7 @@ public:
     void stop();
 
     QString hostAndPort() const { return m_hostAndPort; } // "127.0.0.1:PORT"
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
     QString errorText() const { return m_error; }
 
 private:
