@@ -43,15 +43,10 @@ void RankHistoryTest::emptyLeagues_data()
     QTest::addColumn<int>("league");
     QTest::addColumn<QList<int>>("ranks");
 
-    QList<int> inOrder;
-    for (int i = 1; i <= 20; ++i)
-        inOrder << i;
-    QTest::newRow("1. Bundesliga") << 0 << inOrder;
-    QTest::newRow("2. Bundesliga, Koblenz last") << 1
-                                                 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 18,
-                                                               10, 11, 12, 13, 14, 15, 16, 17, 19, 20};
-    QTest::newRow("3. Bundesliga") << 2 << inOrder;
-    QTest::newRow("Regionalliga Süd") << 5 << inOrder;
+    QTest::newRow("1. Bundesliga") << 0 << RanksWithoutMatches(0);
+    QTest::newRow("2. Bundesliga, Koblenz last") << 1 << RanksWithoutMatches(1);
+    QTest::newRow("3. Bundesliga") << 2 << RanksWithoutMatches(2);
+    QTest::newRow("Regionalliga Süd") << 5 << RanksWithoutMatches(5);
 }
 
 // With no season data every club keeps its list position on every matchday, Koblenz excepted.

@@ -114,17 +114,12 @@ void StandingsTest::matchdayZero_data()
     QTest::addColumn<int>("league");
     QTest::addColumn<QList<int>>("ranks");
 
-    QList<int> inOrder;
-    for (int i = 1; i <= 20; ++i)
-        inOrder << i;
-    QTest::newRow("1. Bundesliga") << 0 << inOrder;
-    QTest::newRow("2. Bundesliga, Koblenz -3") << 1
-                                               << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 18,
-                                                             10, 11, 12, 13, 14, 15, 16, 17, 19, 20};
-    QTest::newRow("3. Bundesliga") << 2 << inOrder;
-    QTest::newRow("Regionalliga Nord") << 3 << inOrder;
-    QTest::newRow("Regionalliga West") << 4 << inOrder;
-    QTest::newRow("Regionalliga Süd") << 5 << inOrder;
+    QTest::newRow("1. Bundesliga") << 0 << RanksWithoutMatches(0);
+    QTest::newRow("2. Bundesliga, Koblenz -3") << 1 << RanksWithoutMatches(1);
+    QTest::newRow("3. Bundesliga") << 2 << RanksWithoutMatches(2);
+    QTest::newRow("Regionalliga Nord") << 3 << RanksWithoutMatches(3);
+    QTest::newRow("Regionalliga West") << 4 << RanksWithoutMatches(4);
+    QTest::newRow("Regionalliga Süd") << 5 << RanksWithoutMatches(5);
 }
 
 // Before the first matchday every count is 0 and the ranks follow the club list, empty slots last.
@@ -361,8 +356,9 @@ void StandingsTest::outOfRangeArgumentsStayInside()
 
 namespace {
 // Kick-offs of league 3: matchday d (index) on 2.9.08 + 7d, slot 0 a day
-// earlier than the other slots; matchdays 30.. have no kick-off text.
-void FillDatedSeason(SeasonData &season)
+// earlier than the other slots; matchdays 30.. have no kick-off text, and
+// with emptyFirstKickOff neither has slot 0 of matchday 1.
+void FillDatedSeason(SeasonData &season, bool emptyFirstKickOff)
 {
     for (int day = 0; day < 30; ++day) {
         for (int slot = 0; slot < 9; ++slot) {
@@ -373,7 +369,25 @@ void FillDatedSeason(SeasonData &season)
             match.HomeGoals = match.AwayGoals = match.Played ? 1 : -1;
         }
     }
+    if (emptyFirstKickOff)
+        season(0, 3, 0).KickOff.clear();
 }
+
+// The program-wide season and clock for the forms without parameters, for one scope.
+class ProgramWideSeason
+{
+public:
+    ProgramWideSeason(const SeasonData &season, const QDate &today)
+    {
+        SeasonMatches = season;
+        Clock::setFixedNow(QDateTime(today, QTime(12, 0)));
+    }
+    ~ProgramWideSeason()
+    {
+        SeasonMatches.clear();
+        Clock::clearFixedNow();
+    }
+};
 } // namespace
 
 void StandingsTest::currentMatchday_data()
@@ -402,15 +416,11 @@ void StandingsTest::currentMatchday()
     QFETCH(bool, emptyFirstKickOff);
     QFETCH(int, expected);
 
-    FillDatedSeason(*m_season);
-    if (emptyFirstKickOff)
-        (*m_season)(0, 3, 0).KickOff.clear();
+    FillDatedSeason(*m_season, emptyFirstKickOff);
     QCOMPARE(CurrentMatchday(*m_season, 3, preferPlayed, today), expected);
 
-    SeasonMatches = *m_season;
-    Clock::setFixedNow(QDateTime(today, QTime(12, 0)));
+    const ProgramWideSeason programWide(*m_season, today);
     QCOMPARE(CurrentMatchday(3, preferPlayed), expected);
-    SeasonMatches.clear();
 }
 
 void StandingsTest::calcTableReportsCurrentMatchday_data()
@@ -428,20 +438,16 @@ void StandingsTest::calcTableReportsCurrentMatchday()
     QFETCH(bool, emptyFirstKickOff);
     QFETCH(int, expected);
 
-    FillDatedSeason(*m_season);
-    if (emptyFirstKickOff)
-        (*m_season)(0, 3, 0).KickOff.clear();
+    FillDatedSeason(*m_season, emptyFirstKickOff);
     Standings table;
     int16_t matchday = -1;
     CalcTable(*m_season, table, 3, matchday, QDate(2008, 9, 23));
     QCOMPARE(matchday, expected);
 
-    SeasonMatches = *m_season;
-    Clock::setFixedNow(QDateTime(QDate(2008, 9, 23), QTime(12, 0)));
+    const ProgramWideSeason programWide(*m_season, QDate(2008, 9, 23));
     matchday = -1;
     CalcTable(TeamTable, 3, matchday);
     QCOMPARE(matchday, expected);
-    SeasonMatches.clear();
 }
 
 void StandingsTest::lastBegunMatchday_data()
@@ -465,15 +471,11 @@ void StandingsTest::lastBegunMatchday()
     QFETCH(bool, emptyFirstKickOff);
     QFETCH(int, expected);
 
-    FillDatedSeason(*m_season);
-    if (emptyFirstKickOff)
-        (*m_season)(0, 3, 0).KickOff.clear();
+    FillDatedSeason(*m_season, emptyFirstKickOff);
     QCOMPARE(LastBegunMatchday(*m_season, 3, today), expected);
 
-    SeasonMatches = *m_season;
-    Clock::setFixedNow(QDateTime(today, QTime(12, 0)));
+    const ProgramWideSeason programWide(*m_season, today);
     QCOMPARE(LastBegunMatchday(3), expected);
-    SeasonMatches.clear();
 }
 
 // Thousands of tie-rich, faulty seasons give the product and the literal reference the same tables.

@@ -24,29 +24,29 @@ std::optional<int> integerIn(const QString &text, int low, int high)
     return value;
 }
 
-// The season input: the one word left in args, stdin for none or "-".
+// The season a command works on: --league L and the season text from the one
+// word left in args (stdin for none or "-"), parsed into league L.
 struct SeasonInput
 {
+    LeagueId league = 0;
     std::unique_ptr<SeasonData> season = std::make_unique<SeasonData>();
     Standings names;
 };
 
-std::optional<int> takeLeague(QStringList &args)
+// False after the message when args or the file are bad.
+bool readSeason(QStringList &args, SeasonInput &input)
 {
-    QString text;
-    if (!takeOption(args, QStringLiteral("--league"), text)) {
+    QString leagueText;
+    if (!takeOption(args, QStringLiteral("--league"), leagueText)) {
         usageError(QStringLiteral("--league L fehlt"));
-        return std::nullopt;
+        return false;
     }
-    const auto league = integerIn(text, 0, LeagueCount - 1);
-    if (!league)
-        usageError(QStringLiteral("ungültige Liga \"%1\" (0 bis 5)").arg(text));
-    return league;
-}
-
-// Reads and parses the season; false after the message when args or the file are bad.
-bool readSeason(const QStringList &args, LeagueId league, SeasonInput &input)
-{
+    const auto league = integerIn(leagueText, 0, LeagueCount - 1);
+    if (!league) {
+        usageError(QStringLiteral("ungültige Liga \"%1\" (0 bis 5)").arg(leagueText));
+        return false;
+    }
+    input.league = *league;
     for (const QString &arg : args) {
         if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
             usageError(QStringLiteral("unbekannte Option \"%1\"").arg(arg));
@@ -66,28 +66,21 @@ bool readSeason(const QStringList &args, LeagueId league, SeasonInput &input)
         file.setFileName(path);
         opened = file.open(QIODevice::ReadOnly);
     }
-    if (!opened) {
-        usageError(QStringLiteral("Datei \"%1\" kann nicht gelesen werden").arg(path));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError) {
         usageError(QStringLiteral("Datei \"%1\" kann nicht gelesen werden").arg(path));
         return false;
     }
     // A line end after the text is no part of the last entry.
     const QString text = fromWindows1252(bytes).trimmed();
     SilentStatusProgress status;
-    ParseSeason(*input.season, input.names, text, status, league);
+    ParseSeason(*input.season, input.names, text, status, input.league);
     return true;
 }
 
 int runTable(const QStringList &arguments)
 {
     QStringList args = arguments;
-    const auto league = takeLeague(args);
-    if (!league)
-        return 2;
     QString text;
     if (!takeOption(args, QStringLiteral("--matchday"), text))
         return usageError(QStringLiteral("--matchday N fehlt"));
@@ -101,17 +94,18 @@ int runTable(const QStringList &arguments)
             return usageError(QStringLiteral("ungültiges Datum \"%1\" (JJJJ-MM-TT)").arg(text));
     }
     SeasonInput input;
-    if (!readSeason(args, *league, input))
+    if (!readSeason(args, input))
         return 2;
+    const LeagueId league = input.league;
 
     Standings table;
     int16_t matchday = int16_t(*wanted);
-    CalcTable(*input.season, table, *league, matchday, today);
+    CalcTable(*input.season, table, league, matchday, today);
 
     QString out = QStringLiteral("matchday\t%1\n").arg(matchday);
     for (int rank = 1; rank <= ClubSlots; ++rank) {
-        const int club = table.clubAtRank(*league, rank);
-        const StandingRow &row = table(*league, club);
+        const int club = table.clubAtRank(league, rank);
+        const StandingRow &row = table(league, club);
         out += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\t%10\t%11\n")
                    .arg(rank)
                    .arg(club)
@@ -132,12 +126,10 @@ int runTable(const QStringList &arguments)
 int runHistory(const QStringList &arguments)
 {
     QStringList args = arguments;
-    const auto league = takeLeague(args);
-    if (!league)
-        return 2;
     SeasonInput input;
-    if (!readSeason(args, *league, input))
+    if (!readSeason(args, input))
         return 2;
+    const LeagueId league = input.league;
 
     auto history = std::make_unique<RankHistoryTable>();
     BuildRankHistory(*input.season, *history, Clock::today());
@@ -146,7 +138,7 @@ int runHistory(const QStringList &arguments)
     for (int club = 0; club < ClubSlots; ++club) {
         out += QString::number(club);
         for (int day = 0; day < MatchdaySlots; ++day)
-            out += QLatin1Char('\t') + QString::number((*history)(*league, club, day));
+            out += QLatin1Char('\t') + QString::number((*history)(league, club, day));
         out += QLatin1Char('\n');
     }
     printOut(out);

@@ -3,6 +3,7 @@
 #include "core/League.h"
 #include "core/Season.h"
 
+#include <QList>
 #include <QString>
 
 namespace fux::test {
@@ -41,6 +42,19 @@ QList<int> RanksOf(const Table &table, LeagueId league)
     QList<int> ranks;
     for (int club = 0; club < ClubSlots; ++club)
         ranks << table(league, club).Rank;
+    return ranks;
+}
+
+// The ranks of a league before any match counts: club-list order, empty slots
+// last, except TuS Koblenz (2. Bundesliga, index 9) whose 3-point deduction
+// puts it 18th, so clubs 10..17 move up one.
+inline QList<int> RanksWithoutMatches(LeagueId league)
+{
+    if (league == 1)
+        return {1, 2, 3, 4, 5, 6, 7, 8, 9, 18, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20};
+    QList<int> ranks;
+    for (int rank = 1; rank <= ClubSlots; ++rank)
+        ranks << rank;
     return ranks;
 }
 
