@@ -8,6 +8,7 @@
 #include "settings/TimeoutTable.h"
 #include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
+#include "ui/components/WidgetPlacement.h"
 #include "ui/components/WidgetSelectingLineEdit.h"
 #include "ui/components/WidgetWrapCheckBox.h"
 
@@ -30,32 +31,6 @@ QString flagText(const QCheckBox *box)
     return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
-                 int height)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    ui::placeTwips(label, left, top, width, height);
-    return label;
-}
-
-QGroupBox *addFrame(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
-                    int height)
-{
-    auto *frame = new QGroupBox(text, parent);
-    frame->setObjectName(name);
-    ui::placeTwips(frame, left, top, width, height);
-    return frame;
-}
-
-ui::WidgetSelectingLineEdit *addField(QWidget *parent, const QString &name, int left, int top, int width,
-                                      int height)
-{
-    auto *field = new ui::WidgetSelectingLineEdit(parent);
-    field->setObjectName(name);
-    ui::placeTwips(field, left, top, width, height);
-    return field;
-}
 } // namespace
 
 frmOptions::frmOptions(SettingsStore &store, RuntimeSettingsData &settings, QWidget *opener)
@@ -79,23 +54,25 @@ void frmOptions::buildControls()
 {
     setFixedSize(ui::twips(8070), ui::twips(3435));
 
-    m_frame2 = addFrame(this, QStringLiteral("Frame2"), QStringLiteral("Programmstart"), 120, 120, 3255, 1455);
-    m_chkAutoDownload = new ui::WidgetWrapCheckBox(QStringLiteral("Daten automatisch aus dem Internet herunterladen"), m_frame2);
-    m_chkAutoDownload->setObjectName(QStringLiteral("chkAutoDownload"));
-    ui::placeTwips(m_chkAutoDownload, 240, 360, 2775, 495);
-    m_chkAutoUpdate = new QCheckBox(QStringLiteral("Automatisch auf Updates prüfen"), m_frame2);
-    m_chkAutoUpdate->setObjectName(QStringLiteral("chkAutoUpdate"));
-    ui::placeTwips(m_chkAutoUpdate, 240, 960, 2775, 255);
+    using ui::addControl;
+    using Field = ui::WidgetSelectingLineEdit;
 
-    m_frame3 = addFrame(this, QStringLiteral("Frame3"), QStringLiteral("Servereinstellungen"), 120, 1680, 3255, 1455);
-    QLabel *timeoutLabel = addLabel(m_frame3, QStringLiteral("Label1_4"),
-                                    QStringLiteral("Maximale Zeit, die auf den Server gewartet werden soll (Timeout):"),
-                                    120, 360, 1575, 855);
+    m_frame2 = addControl<QGroupBox>(this, QStringLiteral("Frame2"), {120, 120, 3255, 1455},
+                                     QStringLiteral("Programmstart"));
+    m_chkAutoDownload = addControl<ui::WidgetWrapCheckBox>(
+        m_frame2, QStringLiteral("chkAutoDownload"), {240, 360, 2775, 495},
+        QStringLiteral("Daten automatisch aus dem Internet herunterladen"));
+    m_chkAutoUpdate = addControl<QCheckBox>(m_frame2, QStringLiteral("chkAutoUpdate"), {240, 960, 2775, 255},
+                                            QStringLiteral("Automatisch auf Updates prüfen"));
+
+    m_frame3 = addControl<QGroupBox>(this, QStringLiteral("Frame3"), {120, 1680, 3255, 1455},
+                                     QStringLiteral("Servereinstellungen"));
+    auto *timeoutLabel =
+        addControl<QLabel>(m_frame3, QStringLiteral("Label1_4"), {120, 360, 1575, 855},
+                           QStringLiteral("Maximale Zeit, die auf den Server gewartet werden soll (Timeout):"));
     timeoutLabel->setWordWrap(true);
     timeoutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_cmbServerTimeout = new QComboBox(m_frame3);
-    m_cmbServerTimeout->setObjectName(QStringLiteral("cmbServerTimeout"));
-    ui::placeTwips(m_cmbServerTimeout, 1800, 480, 1335, 315);
+    m_cmbServerTimeout = addControl<QComboBox>(m_frame3, QStringLiteral("cmbServerTimeout"), {1800, 480, 1335, 315});
     // "30 Sekunden" misses the list's text area by a pixel at the window font.
     QFont listFont = ui::windowFont();
     listFont.setPointSizeF(7.5);
@@ -103,27 +80,25 @@ void frmOptions::buildControls()
     for (int position = 0; position < TimeoutEntryCount; ++position)
         m_cmbServerTimeout->addItem(TimeoutText(position), TimeoutSeconds(position));
 
-    m_frame1 = addFrame(this, QStringLiteral("Frame1"), QStringLiteral("Proxyeinstellungen"), 3600, 120, 4335, 2775);
-    m_chkUsingProxy = new QCheckBox(QStringLiteral("Proxyserver verwenden"), m_frame1);
-    m_chkUsingProxy->setObjectName(QStringLiteral("chkUsingProxy"));
-    ui::placeTwips(m_chkUsingProxy, 240, 480, 2175, 255);
-    addLabel(m_frame1, QStringLiteral("Label1_0"), QStringLiteral("Adresse:"), 480, 960, 855, 255);
-    m_txtProxyServer = addField(m_frame1, QStringLiteral("txtProxyServer"), 1440, 960, 2535, 285);
-    addLabel(m_frame1, QStringLiteral("Label1_1"), QStringLiteral("Port:"), 480, 1320, 855, 255);
-    m_txtProxyPort = addField(m_frame1, QStringLiteral("txtProxyPort"), 1440, 1320, 855, 285);
-    addLabel(m_frame1, QStringLiteral("Label1_2"), QStringLiteral("User:"), 480, 1920, 855, 255);
-    m_txtProxyUser = addField(m_frame1, QStringLiteral("txtProxyUser"), 1440, 1920, 2535, 285);
-    addLabel(m_frame1, QStringLiteral("Label1_3"), QStringLiteral("Passwort:"), 480, 2280, 855, 255);
-    m_txtProxyPassword = addField(m_frame1, QStringLiteral("txtProxyPassword"), 1440, 2280, 2535, 285);
+    m_frame1 = addControl<QGroupBox>(this, QStringLiteral("Frame1"), {3600, 120, 4335, 2775},
+                                     QStringLiteral("Proxyeinstellungen"));
+    m_chkUsingProxy = addControl<QCheckBox>(m_frame1, QStringLiteral("chkUsingProxy"), {240, 480, 2175, 255},
+                                            QStringLiteral("Proxyserver verwenden"));
+    addControl<QLabel>(m_frame1, QStringLiteral("Label1_0"), {480, 960, 855, 255}, QStringLiteral("Adresse:"));
+    m_txtProxyServer = addControl<Field>(m_frame1, QStringLiteral("txtProxyServer"), {1440, 960, 2535, 285});
+    addControl<QLabel>(m_frame1, QStringLiteral("Label1_1"), {480, 1320, 855, 255}, QStringLiteral("Port:"));
+    m_txtProxyPort = addControl<Field>(m_frame1, QStringLiteral("txtProxyPort"), {1440, 1320, 855, 285});
+    addControl<QLabel>(m_frame1, QStringLiteral("Label1_2"), {480, 1920, 855, 255}, QStringLiteral("User:"));
+    m_txtProxyUser = addControl<Field>(m_frame1, QStringLiteral("txtProxyUser"), {1440, 1920, 2535, 285});
+    addControl<QLabel>(m_frame1, QStringLiteral("Label1_3"), {480, 2280, 855, 255}, QStringLiteral("Passwort:"));
+    m_txtProxyPassword = addControl<Field>(m_frame1, QStringLiteral("txtProxyPassword"), {1440, 2280, 2535, 285});
     m_txtProxyPassword->setMaskCharacter(QLatin1Char('#'));
 
-    m_command1 = new QPushButton(QStringLiteral("OK"), this);
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    ui::placeTwips(m_command1, 4920, 3000, 1455, 315);
+    m_command1 =
+        addControl<QPushButton>(this, QStringLiteral("Command1"), {4920, 3000, 1455, 315}, QStringLiteral("OK"));
     m_command1->setDefault(true);
-    m_command2 = new QPushButton(QStringLiteral("Abbrechen"), this);
-    m_command2->setObjectName(QStringLiteral("Command2"));
-    ui::placeTwips(m_command2, 6480, 3000, 1455, 315);
+    m_command2 = addControl<QPushButton>(this, QStringLiteral("Command2"), {6480, 3000, 1455, 315},
+                                         QStringLiteral("Abbrechen"));
 
     const QList<QWidget *> tabOrder = {m_chkAutoDownload, m_chkAutoUpdate,  m_cmbServerTimeout, m_chkUsingProxy,
                                        m_txtProxyServer,  m_txtProxyPort,   m_txtProxyUser,     m_txtProxyPassword,
@@ -141,8 +116,7 @@ void frmOptions::applyProxyRule()
 {
     const bool on = m_chkUsingProxy->isChecked();
     const QColor background = on ? QColor(Qt::white) : disabledFieldColour();
-    for (QLineEdit *field : {static_cast<QLineEdit *>(m_txtProxyServer), static_cast<QLineEdit *>(m_txtProxyPort),
-                             static_cast<QLineEdit *>(m_txtProxyUser), static_cast<QLineEdit *>(m_txtProxyPassword)}) {
+    for (QLineEdit *field : {m_txtProxyServer, m_txtProxyPort, m_txtProxyUser, m_txtProxyPassword}) {
         field->setEnabled(on);
         QPalette colours = field->palette();
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

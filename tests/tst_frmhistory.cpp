@@ -1,15 +1,11 @@
 #include "update/frmHistory.h"
 
 #include "core/AppInfo.h"
-#include "data/DataServerClient.h"
-#include "settings/RuntimeSettings.h"
-#include "settings/SettingsStore.h"
+#include "testsupport/ClientRig.h"
 #include "testsupport/DataServerProcess.h"
 #include "testsupport/ModalDriver.h"
-#include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedHttpServer.h"
 #include "testsupport/Screenshot.h"
-#include "testsupport/TestEnvironment.h"
 #include "ui/components/WidgetGeometry.h"
 #include "update/Version.h"
 
@@ -40,37 +36,23 @@ private slots:
     void escapeCloses();
 
 private:
-    void useHost(const QString &host)
-    {
-        m_store->WriteSetting(SettingsSection::Server, QStringLiteral("Host"), host);
-    }
     QPlainTextEdit *text1(const frmHistory &window) const
     {
         return window.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
     }
 
-    std::unique_ptr<test::TemporaryConfigHome> m_home;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<DataServerClient> m_client;
-    test::RecordingPrompts m_prompts;
+    std::unique_ptr<test::ClientRig> m_rig;
 };
 
 void FrmHistoryTest::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    m_home = std::make_unique<test::TemporaryConfigHome>();
-    m_store = std::make_unique<SettingsStore>();
-    m_client = std::make_unique<DataServerClient>(*m_store, m_prompts);
-    RuntimeSettings = RuntimeSettingsData();
-    RuntimeSettings.ServerTimeoutMs = 5000;
-    m_prompts.shown.clear();
+    m_rig = std::make_unique<test::ClientRig>();
 }
 
 void FrmHistoryTest::cleanup()
 {
-    m_client.reset();
-    m_store.reset();
-    m_home.reset();
+    m_rig.reset();
 }
 
 // Offline, the window shows the built-in change log, asks the server nothing and says nothing.
@@ -79,14 +61,14 @@ void FrmHistoryTest::offlineShowsBuiltInLogWithoutRequest()
     test::ScriptedHttpServer server;
     QVERIFY(server.listen());
     server.setBody("v9.9.9\n- vom Server\n");
-    useHost(server.hostAndPort());
+    m_rig->useHost(server.hostAndPort());
 
-    frmHistory window(*m_client, m_prompts, nullptr, [] { return false; });
+    frmHistory window(m_rig->client, m_rig->prompts, nullptr, [] { return false; });
     window.LoadWindow();
     QCOMPARE(window.text(), BuiltInChangeLog());
     QCOMPARE(text1(window)->toPlainText(), BuiltInChangeLog().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QVERIFY(server.requests.isEmpty());
-    QVERIFY(m_prompts.shown.isEmpty());
+    QVERIFY(m_rig->prompts.shown.isEmpty());
 }
 
 // Online, the real data server's history is shown with CR LF line ends.
@@ -95,9 +77,9 @@ void FrmHistoryTest::serverHistoryFromDataServer()
     test::DataServerProcess dataServer;
     QVERIFY2(dataServer.start(QStringLiteral(FUX_DATASERVER_PATH), {QStringLiteral("--latest-version"), QStringLiteral("2.0.1")}),
              qPrintable(dataServer.errorText()));
-    useHost(dataServer.hostAndPort());
+    m_rig->useHost(dataServer.hostAndPort());
 
-    frmHistory window(*m_client, m_prompts);
+    frmHistory window(m_rig->client, m_rig->prompts);
     window.LoadWindow();
     const QString text = window.text();
     QVERIFY2(text.startsWith(QStringLiteral("v2.0.1")), qPrintable(text.left(40)));
@@ -105,7 +87,7 @@ void FrmHistoryTest::serverHistoryFromDataServer()
     QCOMPARE(text.count(QLatin1Char('\n')), text.count(QStringLiteral("\r\n")));
     QVERIFY(text != BuiltInChangeLog());
     QCOMPARE(text1(window)->toPlainText(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    QVERIFY(m_prompts.shown.isEmpty());
+    QVERIFY(m_rig->prompts.shown.isEmpty());
 }
 
 // Online but the data server is down: the built-in change log, then the no-connection warning.
@@ -113,17 +95,17 @@ void FrmHistoryTest::serverDownShowsBuiltInLogAndWarns()
 {
     test::DataServerProcess dataServer;
     QVERIFY2(dataServer.start(QStringLiteral(FUX_DATASERVER_PATH)), qPrintable(dataServer.errorText()));
-    useHost(dataServer.hostAndPort());
+    m_rig->useHost(dataServer.hostAndPort());
     dataServer.stop();
 
-    frmHistory window(*m_client, m_prompts);
+    frmHistory window(m_rig->client, m_rig->prompts);
     window.LoadWindow();
     QCOMPARE(window.text(), BuiltInChangeLog());
-    QCOMPARE(m_prompts.shown.size(), 1);
-    QCOMPARE(m_prompts.shown.first().text, NoConnectionMessage);
-    QVERIFY(m_prompts.shown.first().text.startsWith(QStringLiteral("Konnte keine Verbindung zum Server herstellen.")));
-    QCOMPARE(m_prompts.shown.first().icon, MessageIcon::Exclamation);
-    QCOMPARE(m_prompts.shown.first().title, MessageTitle);
+    QCOMPARE(m_rig->prompts.shown.size(), 1);
+    QCOMPARE(m_rig->prompts.shown.first().text, NoConnectionMessage);
+    QVERIFY(m_rig->prompts.shown.first().text.startsWith(QStringLiteral("Konnte keine Verbindung zum Server herstellen.")));
+    QCOMPARE(m_rig->prompts.shown.first().icon, MessageIcon::Exclamation);
+    QCOMPARE(m_rig->prompts.shown.first().title, MessageTitle);
 }
 
 void FrmHistoryTest::answers_data()
@@ -152,15 +134,15 @@ void FrmHistoryTest::answers()
     test::ScriptedHttpServer server;
     QVERIFY(server.listen());
     server.setBody(body);
-    useHost(server.hostAndPort());
+    m_rig->useHost(server.hostAndPort());
 
-    frmHistory window(*m_client, m_prompts);
+    frmHistory window(m_rig->client, m_rig->prompts);
     window.LoadWindow();
     QCOMPARE(server.requests.size(), 1);
     QCOMPARE(server.requests.first().target, QByteArray("/fux/dl/de0809.php?s=1"));
     QCOMPARE(window.text(), text);
     QCOMPARE(text1(window)->toPlainText().split(QLatin1Char('\n')), lines);
-    QVERIFY(m_prompts.shown.isEmpty());
+    QVERIFY(m_rig->prompts.shown.isEmpty());
 }
 
 // The text field fills the window, scrolls vertically, and the window is titled and centred over the update window.
@@ -170,7 +152,7 @@ void FrmHistoryTest::layoutAndTitle()
     opener.setGeometry(200, 150, 309, 145);
     opener.show();
     QVERIFY(QTest::qWaitForWindowExposed(&opener));
-    frmHistory window(*m_client, m_prompts, &opener, [] { return false; });
+    frmHistory window(m_rig->client, m_rig->prompts, &opener, [] { return false; });
     window.LoadWindow();
     QCOMPARE(window.windowTitle(), QStringLiteral("Historie  -  FUX 08/09 v2.0.0"));
     QCOMPARE(window.size(), QSize(ui::twips(5415), ui::twips(4140)));
@@ -190,7 +172,7 @@ void FrmHistoryTest::layoutAndTitle()
 // Escape and the close box end the modal history window.
 void FrmHistoryTest::escapeCloses()
 {
-    frmHistory window(*m_client, m_prompts, nullptr, [] { return false; });
+    frmHistory window(m_rig->client, m_rig->prompts, nullptr, [] { return false; });
     bool wasModal = false;
     test::onNextModal([&](QWidget *modal) {
         wasModal = modal == &window;

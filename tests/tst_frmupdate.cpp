@@ -1,15 +1,11 @@
 #include "update/frmUpdate.h"
 
 #include "core/AppInfo.h"
-#include "data/DataServerClient.h"
-#include "settings/RuntimeSettings.h"
-#include "settings/SettingsStore.h"
+#include "testsupport/ClientRig.h"
 #include "testsupport/DataServerProcess.h"
 #include "testsupport/ModalDriver.h"
-#include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedHttpServer.h"
 #include "testsupport/Screenshot.h"
-#include "testsupport/TestEnvironment.h"
 #include "ui/components/WidgetGeometry.h"
 #include "update/Version.h"
 
@@ -79,12 +75,8 @@ private:
     {
         if (!m_server.start(QStringLiteral(FUX_DATASERVER_PATH), {QStringLiteral("--latest-version"), latestVersion}))
             return false;
-        m_store->WriteSetting(SettingsSection::Server, QStringLiteral("Host"), m_server.hostAndPort());
+        m_rig->useHost(m_server.hostAndPort());
         return true;
-    }
-    void useHost(const QString &host)
-    {
-        m_store->WriteSetting(SettingsSection::Server, QStringLiteral("Host"), host);
     }
     template<typename T>
     T *control(const QWidget &window, const QString &name) const
@@ -107,10 +99,7 @@ private:
         return shown;
     }
 
-    std::unique_ptr<test::TemporaryConfigHome> m_home;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<DataServerClient> m_client;
-    test::RecordingPrompts m_prompts;
+    std::unique_ptr<test::ClientRig> m_rig;
     test::RecordingDesktop m_desktop;
     test::DataServerProcess m_server;
 };
@@ -118,21 +107,14 @@ private:
 void FrmUpdateTest::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    m_home = std::make_unique<test::TemporaryConfigHome>();
-    m_store = std::make_unique<SettingsStore>();
-    m_client = std::make_unique<DataServerClient>(*m_store, m_prompts);
-    RuntimeSettings = RuntimeSettingsData();
-    RuntimeSettings.ServerTimeoutMs = 5000;
-    m_prompts.shown.clear();
+    m_rig = std::make_unique<test::ClientRig>();
     m_desktop.opened.clear();
 }
 
 void FrmUpdateTest::cleanup()
 {
     m_server.stop();
-    m_client.reset();
-    m_store.reset();
-    m_home.reset();
+    m_rig.reset();
 }
 
 void FrmUpdateTest::layout_data()
@@ -167,7 +149,7 @@ void FrmUpdateTest::layout()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QRect, twipsGeometry);
-    frmUpdate window(*m_client, m_prompts, m_desktop);
+    frmUpdate window(m_rig->client, m_rig->prompts, m_desktop);
     QWidget *widget = control<QWidget>(window, name);
     QCOMPARE(widget->geometry(), ui::twipsRect(twipsGeometry.x(), twipsGeometry.y(), twipsGeometry.width(),
                                                twipsGeometry.height()));
@@ -212,7 +194,7 @@ void FrmUpdateTest::situationsFromDataServer()
     QFETCH(QColor, installedColour);
     QVERIFY2(startDataServer(latest), qPrintable(m_server.errorText()));
 
-    frmUpdate window(*m_client, m_prompts, m_desktop);
+    frmUpdate window(m_rig->client, m_rig->prompts, m_desktop);
     window.LoadWindow();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -230,7 +212,7 @@ void FrmUpdateTest::situationsFromDataServer()
     QCOMPARE(download->isEnabled(), downloadEnabled);
     QCOMPARE(download->isDefault(), downloadEnabled);
     QCOMPARE(control<QPushButton>(window, QStringLiteral("cmdClose"))->isDefault(), !downloadEnabled);
-    QVERIFY(m_prompts.shown.isEmpty());
+    QVERIFY(m_rig->prompts.shown.isEmpty());
     QVERIFY(m_desktop.opened.isEmpty());
 }
 
@@ -240,7 +222,7 @@ void FrmUpdateTest::serverDown()
     QVERIFY2(startDataServer(QStringLiteral("2.0.1")), qPrintable(m_server.errorText()));
     m_server.stop();
 
-    frmUpdate window(*m_client, m_prompts, m_desktop);
+    frmUpdate window(m_rig->client, m_rig->prompts, m_desktop);
     window.LoadWindow();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -251,7 +233,7 @@ void FrmUpdateTest::serverDown()
     QCOMPARE(visibleSentence(window), 2);
     QCOMPARE(textColour(control<QLabel>(window, QStringLiteral("lblVersions_0"))), Blue);
     QVERIFY(!control<QPushButton>(window, QStringLiteral("cmdDownload"))->isEnabled());
-    QVERIFY(m_prompts.shown.isEmpty());
+    QVERIFY(m_rig->prompts.shown.isEmpty());
 }
 
 // A version answer with blanks, CR LF and a second line is shown and compared as its trimmed first line.
@@ -260,22 +242,22 @@ void FrmUpdateTest::versionAnswerTrimmedToFirstLine()
     test::ScriptedHttpServer server;
     QVERIFY(server.listen());
     server.setBody("  2.0.1 \r\n1.0.0\r\n");
-    useHost(server.hostAndPort());
+    m_rig->useHost(server.hostAndPort());
 
-    frmUpdate window(*m_client, m_prompts, m_desktop);
+    frmUpdate window(m_rig->client, m_rig->prompts, m_desktop);
     window.LoadWindow();
     QCOMPARE(control<QLabel>(window, QStringLiteral("lblVersions_1"))->text(), QStringLiteral("2.0.1"));
     QCOMPARE(window.situation(), UpdateSituation::NewerAvailable);
     QCOMPARE(server.requests.size(), 1);
     QCOMPARE(server.requests.first().target, QByteArray("/fux/dl/de0809.php?s=2"));
-    QCOMPARE(GetLatestVersion(*m_client), QStringLiteral("2.0.1"));
+    QCOMPARE(GetLatestVersion(m_rig->client), QStringLiteral("2.0.1"));
 }
 
 // Herunterladen hands the real server's download address to the desktop and the window stays open.
 void FrmUpdateTest::downloadFromDataServer()
 {
     QVERIFY2(startDataServer(QStringLiteral("2.0.1")), qPrintable(m_server.errorText()));
-    frmUpdate window(*m_client, m_prompts, m_desktop);
+    frmUpdate window(m_rig->client, m_rig->prompts, m_desktop);
     window.LoadWindow();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -283,7 +265,7 @@ void FrmUpdateTest::downloadFromDataServer()
     QCOMPARE(m_desktop.opened.size(), 1);
     QVERIFY2(m_desktop.opened.first().startsWith(QStringLiteral("http://") + m_server.hostAndPort() + QLatin1Char('/')),
              qPrintable(m_desktop.opened.first()));
-    QVERIFY(m_prompts.shown.isEmpty());
+    QVERIFY(m_rig->prompts.shown.isEmpty());
     QVERIFY(window.isVisible());
 }
 
@@ -316,18 +298,18 @@ void FrmUpdateTest::downloadAnswers()
             return test::ScriptedReply{200, "2.0.1\n", false};
         return test::ScriptedReply{200, body, false};
     });
-    useHost(server.hostAndPort());
+    m_rig->useHost(server.hostAndPort());
 
-    frmUpdate window(*m_client, m_prompts, m_desktop);
+    frmUpdate window(m_rig->client, m_rig->prompts, m_desktop);
     window.LoadWindow();
     control<QPushButton>(window, QStringLiteral("cmdDownload"))->click();
     QCOMPARE(server.requests.last().target, QByteArray("/fux/dl/de0809.php?s=0"));
     QCOMPARE(m_desktop.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
-    QCOMPARE(m_prompts.shown.size(), warned ? 1 : 0);
+    QCOMPARE(m_rig->prompts.shown.size(), warned ? 1 : 0);
     if (warned) {
-        QCOMPARE(m_prompts.shown.first().text, NoConnectionMessage);
-        QCOMPARE(m_prompts.shown.first().icon, MessageIcon::Exclamation);
-        QCOMPARE(m_prompts.shown.first().title, MessageTitle);
+        QCOMPARE(m_rig->prompts.shown.first().text, NoConnectionMessage);
+        QCOMPARE(m_rig->prompts.shown.first().icon, MessageIcon::Exclamation);
+        QCOMPARE(m_rig->prompts.shown.first().title, MessageTitle);
     }
 }
 
@@ -335,28 +317,28 @@ void FrmUpdateTest::downloadAnswers()
 void FrmUpdateTest::downloadWithServerGone()
 {
     QVERIFY2(startDataServer(QStringLiteral("2.0.1")), qPrintable(m_server.errorText()));
-    frmUpdate window(*m_client, m_prompts, m_desktop);
+    frmUpdate window(m_rig->client, m_rig->prompts, m_desktop);
     window.LoadWindow();
     m_server.stop();
     control<QPushButton>(window, QStringLiteral("cmdDownload"))->click();
     QVERIFY(m_desktop.opened.isEmpty());
-    QCOMPARE(m_prompts.shown.size(), 1);
+    QCOMPARE(m_rig->prompts.shown.size(), 1);
     // Line breaks as CR LF or LF alone look the same in a message box.
-    QCOMPARE(QString(m_prompts.shown.first().text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+    QCOMPARE(QString(m_rig->prompts.shown.first().text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
              QStringLiteral("Konnte keine Verbindung zum Server herstellen.\n\n"
                             "Bitte prüfen Sie ihre aktuellen Interneteinstellungen.\n"
                             "Zu Stoßzeiten (wie z.B. bei endenden Spieltagen am Wochenende) kann es vorkommen, "
                             "dass der Server überlastet ist und damit nicht erreichbar ist. Bitte haben Sie daher "
                             "Verständnis."));
-    QCOMPARE(m_prompts.shown.first().icon, MessageIcon::Exclamation);
-    QCOMPARE(m_prompts.shown.first().buttons, MessageButtons::Ok);
+    QCOMPARE(m_rig->prompts.shown.first().icon, MessageIcon::Exclamation);
+    QCOMPARE(m_rig->prompts.shown.first().buttons, MessageButtons::Ok);
 }
 
 // Historie öffnen shows the real server's history modally over the update window, line by line.
 void FrmUpdateTest::historyFromUpdateWindow()
 {
     QVERIFY2(startDataServer(QStringLiteral("2.0.1")), qPrintable(m_server.errorText()));
-    frmUpdate window(*m_client, m_prompts, m_desktop);
+    frmUpdate window(m_rig->client, m_rig->prompts, m_desktop);
     window.LoadWindow();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -373,7 +355,7 @@ void FrmUpdateTest::historyFromUpdateWindow()
     QVERIFY2(shown.startsWith(QStringLiteral("v2.0.1")), qPrintable(shown.left(40)));
     QVERIFY(shown.contains(QStringLiteral("\nv2.0.0 (15.07.2008)\n")));
     QVERIFY(!shown.contains(QLatin1Char('\r')));
-    QVERIFY(m_prompts.shown.isEmpty());
+    QVERIFY(m_rig->prompts.shown.isEmpty());
     QVERIFY(window.isVisible());
 }
 
@@ -390,7 +372,7 @@ void FrmUpdateTest::closing()
 {
     QFETCH(QString, how);
     QVERIFY2(startDataServer(QStringLiteral("2.0.0")), qPrintable(m_server.errorText()));
-    frmUpdate window(*m_client, m_prompts, m_desktop);
+    frmUpdate window(m_rig->client, m_rig->prompts, m_desktop);
     bool wasModal = false;
     test::onNextModal([&](QWidget *modal) {
         wasModal = modal == &window;
@@ -413,13 +395,13 @@ void FrmUpdateTest::startupOpensModelessThenCommandBringsToFront()
     test::ScriptedHttpServer server;
     QVERIFY(server.listen());
     server.setBody("2.0.1\n");
-    useHost(server.hostAndPort());
+    m_rig->useHost(server.hostAndPort());
     QWidget main;
     main.setGeometry(30, 30, 590, 617);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
-    frmUpdate window(*m_client, m_prompts, m_desktop, &main);
+    frmUpdate window(m_rig->client, m_rig->prompts, m_desktop, &main);
     window.showModeless();
     QVERIFY(window.isVisible());
     QVERIFY(!window.isModal());

@@ -123,7 +123,8 @@ QString BuiltInChangeLog()
 
     QStringList blocks;
     for (const ChangeLogVersion &version : versions)
-        blocks.append(QLatin1String(version.header) + QStringLiteral("\r\n") + version.items.join(QStringLiteral("\r\n")));
+        blocks.append(QLatin1String(version.header) + QStringLiteral("\r\n")
+                      + version.items.join(QStringLiteral("\r\n")));
     return blocks.join(QStringLiteral("\r\n\r\n"));
 }
 

@@ -5,6 +5,7 @@
 #include "data/DataServerClient.h"
 #include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
+#include "ui/components/WidgetPlacement.h"
 #include "update/frmHistory.h"
 
 #include <QLabel>
@@ -20,10 +21,8 @@ const QColor DarkGreen(0, 128, 0);
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                  int height)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
+    auto *label = ui::addControl<QLabel>(parent, name, {left, top, width, height}, text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui::placeTwips(label, left, top, width, height);
     return label;
 }
 
@@ -37,14 +36,6 @@ void setBoldColoured(QLabel *label, const QColor &colour)
     label->setPalette(colours);
 }
 
-QPushButton *addButton(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
-                       int height)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    ui::placeTwips(button, left, top, width, height);
-    return button;
-}
 } // namespace
 
 frmUpdate::frmUpdate(DataServerClient &client, Prompts &prompts, Desktop &desktop, QWidget *opener)
@@ -65,18 +56,18 @@ frmUpdate::frmUpdate(DataServerClient &client, Prompts &prompts, Desktop &deskto
     for (QLabel *label : m_lblVersions)
         setBoldColoured(label, Blue);
 
-    m_label2[0] = addLabel(this, QStringLiteral("Label2_0"), QStringLiteral("Sie besitzen bereits die aktuellste Version."),
-                           240, 1200, 4215, 255);
+    m_label2[0] = addLabel(this, QStringLiteral("Label2_0"),
+                           QStringLiteral("Sie besitzen bereits die aktuellste Version."), 240, 1200, 4215, 255);
     m_label2[1] = addLabel(this, QStringLiteral("Label2_1"),
-                           QStringLiteral("Es gibt eine neuere Version von FUX. Laden Sie sich die neueste Version jetzt "
-                                          "herunter um immer auf dem aktuellsten Stand zu bleiben."),
+                           QStringLiteral("Es gibt eine neuere Version von FUX. Laden Sie sich die neueste Version "
+                                          "jetzt herunter um immer auf dem aktuellsten Stand zu bleiben."),
                            240, 960, 4215, 615);
     m_label2[2] = addLabel(this, QStringLiteral("Label2_2"),
                            QStringLiteral("Es konnte keine Verbindung zum Server hergestellt werden um die aktuellste "
                                           "Version des Programms zu prüfen."),
                            240, 960, 4215, 615);
-    m_label2[3] = addLabel(this, QStringLiteral("Label2_3"), QStringLiteral("Sie besitzen eine vorläufige Testversion."),
-                           240, 960, 4215, 615);
+    m_label2[3] = addLabel(this, QStringLiteral("Label2_3"),
+                           QStringLiteral("Sie besitzen eine vorläufige Testversion."), 240, 960, 4215, 615);
     setBoldColoured(m_label2[0], DarkGreen);
     setBoldColoured(m_label2[1], Red);
     setBoldColoured(m_label2[2], Red);
@@ -86,10 +77,13 @@ frmUpdate::frmUpdate(DataServerClient &client, Prompts &prompts, Desktop &deskto
     for (QLabel *label : m_label2)
         label->hide();
 
-    m_cmdShowHistory = addButton(this, QStringLiteral("cmdShowHistory"), QStringLiteral("Historie öffnen"), 240, 1680, 1455, 315);
-    m_cmdDownload = addButton(this, QStringLiteral("cmdDownload"), QStringLiteral("Herunterladen"), 1800, 1680, 1215, 315);
+    m_cmdShowHistory = ui::addControl<QPushButton>(this, QStringLiteral("cmdShowHistory"), {240, 1680, 1455, 315},
+                                                   QStringLiteral("Historie öffnen"));
+    m_cmdDownload = ui::addControl<QPushButton>(this, QStringLiteral("cmdDownload"), {1800, 1680, 1215, 315},
+                                                QStringLiteral("Herunterladen"));
     m_cmdDownload->setEnabled(false);
-    m_cmdClose = addButton(this, QStringLiteral("cmdClose"), QStringLiteral("Schließen"), 3120, 1680, 1215, 315);
+    m_cmdClose = ui::addControl<QPushButton>(this, QStringLiteral("cmdClose"), {3120, 1680, 1215, 315},
+                                             QStringLiteral("Schließen"));
     m_cmdClose->setDefault(true);
 
     connect(m_cmdShowHistory, &QPushButton::clicked, this, &frmUpdate::cmdShowHistory_Click);
