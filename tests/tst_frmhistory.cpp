@@ -6,6 +6,7 @@
 #include "testsupport/ModalDriver.h"
 #include "testsupport/ScriptedHttpServer.h"
 #include "testsupport/Screenshot.h"
+#include "testsupport/WindowChecks.h"
 #include "ui/components/WidgetGeometry.h"
 #include "update/Version.h"
 
@@ -158,9 +159,7 @@ void FrmHistoryTest::layoutAndTitle()
     QCOMPARE(window.size(), QSize(ui::twips(5415), ui::twips(4140)));
     QCOMPARE(text1(window)->geometry(), QRect(QPoint(0, 0), window.size()));
     QCOMPARE(text1(window)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    const QRect outer = opener.frameGeometry();
-    QCOMPARE(window.frameGeometry().left(), outer.left() + (outer.width() - window.frameGeometry().width()) / 2);
-    QCOMPARE(window.frameGeometry().top(), outer.top() + (outer.height() - window.frameGeometry().height()) / 2);
+    QCOMPARE(window.frameGeometry().topLeft(), test::centredPosition(window, opener));
 
     // The built-in change log is longer than the window: the scroll bar has a range.
     window.show();

@@ -4,6 +4,7 @@
 #include "testsupport/ModalDriver.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/Screenshot.h"
+#include "testsupport/WindowChecks.h"
 #include "ui/components/WidgetGeometry.h"
 
 #include <QLabel>
@@ -73,9 +74,7 @@ void FrmInfoTest::centredOverOpener()
     QVERIFY(QTest::qWaitForWindowExposed(&opener));
     frmInfo window(desktop, DefaultServerHost, &opener);
     window.LoadWindow();
-    const QRect outer = opener.frameGeometry();
-    QCOMPARE(window.frameGeometry().left(), outer.left() + (outer.width() - window.frameGeometry().width()) / 2);
-    QCOMPARE(window.frameGeometry().top(), outer.top() + (outer.height() - window.frameGeometry().height()) / 2);
+    QCOMPARE(window.frameGeometry().topLeft(), test::centredPosition(window, opener));
 }
 
 void FrmInfoTest::linkClickOpensWebPage_data()

@@ -6,6 +6,7 @@
 #include "testsupport/ModalDriver.h"
 #include "testsupport/Screenshot.h"
 #include "testsupport/TestEnvironment.h"
+#include "testsupport/WindowChecks.h"
 #include "ui/components/WidgetGeometry.h"
 
 #include <QApplication>
@@ -78,14 +79,6 @@ private:
     {
         return m_store->ReadSetting(section, QString::fromLatin1(key), Missing);
     }
-    template<typename T>
-    T *control(const frmOptions &window, const QString &name) const
-    {
-        T *found = window.findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
 
     std::unique_ptr<test::TemporaryConfigHome> m_home;
     std::unique_ptr<SettingsStore> m_store;
@@ -146,7 +139,7 @@ void FrmOptionsTest::layout()
     QFETCH(QString, text);
     QFETCH(QRect, twipsGeometry);
     frmOptions window(*m_store, m_settings);
-    QWidget *widget = control<QWidget>(window, name);
+    QWidget *widget = test::control<QWidget>(window, name);
     QCOMPARE(widget->parentWidget()->objectName(), parentName);
     QCOMPARE(widget->geometry(), ui::twipsRect(twipsGeometry.x(), twipsGeometry.y(), twipsGeometry.width(),
                                                twipsGeometry.height()));
@@ -161,15 +154,15 @@ void FrmOptionsTest::layout()
         shown = field->text();
     QCOMPARE(shown, text);
     QCOMPARE(window.size(), QSize(ui::twips(8070), ui::twips(3435)));
-    QVERIFY(control<QPushButton>(window, QStringLiteral("Command1"))->isDefault());
-    QVERIFY(!control<QPushButton>(window, QStringLiteral("Command2"))->isDefault());
+    QVERIFY(test::control<QPushButton>(window, QStringLiteral("Command1"))->isDefault());
+    QVERIFY(!test::control<QPushButton>(window, QStringLiteral("Command2"))->isDefault());
 }
 
 // The time-out list offers twelve entries from 5 to 60 seconds and allows no typing.
 void FrmOptionsTest::timeoutEntries()
 {
     frmOptions window(*m_store, m_settings);
-    auto *list = control<QComboBox>(window, QStringLiteral("cmbServerTimeout"));
+    auto *list = test::control<QComboBox>(window, QStringLiteral("cmbServerTimeout"));
     QVERIFY(!list->isEditable());
     QCOMPARE(list->count(), 12);
     for (int i = 0; i < 12; ++i) {
@@ -193,7 +186,7 @@ void FrmOptionsTest::tabOrder()
                                QStringLiteral("txtProxyUser"),     QStringLiteral("txtProxyPassword"),
                                QStringLiteral("Command1"),         QStringLiteral("Command2"),
                                QStringLiteral("chkAutoDownload")};
-    control<QWidget>(window, order.first())->setFocus(Qt::OtherFocusReason);
+    test::control<QWidget>(window, order.first())->setFocus(Qt::OtherFocusReason);
     QStringList visited = {QApplication::focusWidget()->objectName()};
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -212,12 +205,12 @@ void FrmOptionsTest::emptyStoreShowsDefaultsAndWritesThem()
     frmOptions window(*m_store, m_settings);
     window.SettingsLoad();
 
-    QVERIFY(!control<QCheckBox>(window, QStringLiteral("chkUsingProxy"))->isChecked());
-    QVERIFY(control<QCheckBox>(window, QStringLiteral("chkAutoDownload"))->isChecked());
-    QVERIFY(control<QCheckBox>(window, QStringLiteral("chkAutoUpdate"))->isChecked());
-    QCOMPARE(control<QComboBox>(window, QStringLiteral("cmbServerTimeout"))->currentText(), QStringLiteral("30 Sekunden"));
+    QVERIFY(!test::control<QCheckBox>(window, QStringLiteral("chkUsingProxy"))->isChecked());
+    QVERIFY(test::control<QCheckBox>(window, QStringLiteral("chkAutoDownload"))->isChecked());
+    QVERIFY(test::control<QCheckBox>(window, QStringLiteral("chkAutoUpdate"))->isChecked());
+    QCOMPARE(test::control<QComboBox>(window, QStringLiteral("cmbServerTimeout"))->currentText(), QStringLiteral("30 Sekunden"));
     for (const QString &name : ProxyFields) {
-        auto *field = control<QLineEdit>(window, name);
+        auto *field = test::control<QLineEdit>(window, name);
         QVERIFY2(!field->isEnabled(), qPrintable(name));
         QCOMPARE(field->palette().color(QPalette::Base), Grey);
         QCOMPARE(field->text(), QString());
@@ -251,7 +244,7 @@ void FrmOptionsTest::emptyStoreShowsDefaultsAndWritesThem()
 void FrmOptionsTest::okOnEmptyStoreWritesDefaults()
 {
     frmOptions window(*m_store, m_settings);
-    test::onNextModal([&](QWidget *) { control<QPushButton>(window, QStringLiteral("Command1"))->click(); });
+    test::onNextModal([&](QWidget *) { test::control<QPushButton>(window, QStringLiteral("Command1"))->click(); });
     QCOMPARE(window.showModal(), int(QDialog::Accepted));
     QCOMPARE(stored(SettingsSection::Start, "autodl"), QStringLiteral("1"));
     QCOMPARE(stored(SettingsSection::Start, "autoup"), QStringLiteral("1"));
@@ -282,17 +275,17 @@ void FrmOptionsTest::storedValuesFillWindowAndSettings()
     frmOptions window(*m_store, m_settings);
     window.SettingsLoad();
 
-    QVERIFY(control<QCheckBox>(window, QStringLiteral("chkUsingProxy"))->isChecked());
-    QVERIFY(!control<QCheckBox>(window, QStringLiteral("chkAutoDownload"))->isChecked());
-    QVERIFY(control<QCheckBox>(window, QStringLiteral("chkAutoUpdate"))->isChecked());
-    QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtProxyServer"))->text(), QStringLiteral("proxy.example.invalid"));
-    QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtProxyPort"))->text(), QStringLiteral("8080"));
-    QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtProxyUser"))->text(), QStringLiteral("jürgen"));
-    QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtProxyPassword"))->text(), QStringLiteral("geheim°1"));
-    QCOMPARE(control<QComboBox>(window, QStringLiteral("cmbServerTimeout"))->currentIndex(), 2);
+    QVERIFY(test::control<QCheckBox>(window, QStringLiteral("chkUsingProxy"))->isChecked());
+    QVERIFY(!test::control<QCheckBox>(window, QStringLiteral("chkAutoDownload"))->isChecked());
+    QVERIFY(test::control<QCheckBox>(window, QStringLiteral("chkAutoUpdate"))->isChecked());
+    QCOMPARE(test::control<QLineEdit>(window, QStringLiteral("txtProxyServer"))->text(), QStringLiteral("proxy.example.invalid"));
+    QCOMPARE(test::control<QLineEdit>(window, QStringLiteral("txtProxyPort"))->text(), QStringLiteral("8080"));
+    QCOMPARE(test::control<QLineEdit>(window, QStringLiteral("txtProxyUser"))->text(), QStringLiteral("jürgen"));
+    QCOMPARE(test::control<QLineEdit>(window, QStringLiteral("txtProxyPassword"))->text(), QStringLiteral("geheim°1"));
+    QCOMPARE(test::control<QComboBox>(window, QStringLiteral("cmbServerTimeout"))->currentIndex(), 2);
     for (const QString &name : ProxyFields) {
-        QVERIFY(control<QLineEdit>(window, name)->isEnabled());
-        QCOMPARE(control<QLineEdit>(window, name)->palette().color(QPalette::Base), White);
+        QVERIFY(test::control<QLineEdit>(window, name)->isEnabled());
+        QCOMPARE(test::control<QLineEdit>(window, name)->palette().color(QPalette::Base), White);
     }
 
     QVERIFY(m_settings.ProxyEnabled);
@@ -351,7 +344,7 @@ void FrmOptionsTest::storedNumbers()
 
     if (key == QLatin1String("en")) {
         QVERIFY(!m_settings.ProxyEnabled);
-        QVERIFY(!control<QLineEdit>(window, QStringLiteral("txtProxyServer"))->isEnabled());
+        QVERIFY(!test::control<QLineEdit>(window, QStringLiteral("txtProxyServer"))->isEnabled());
     } else if (key == QLatin1String("autodl")) {
         QCOMPARE(m_settings.AutoDownload, savedAs == QLatin1String("1"));
     } else if (key == QLatin1String("autoup")) {
@@ -366,7 +359,7 @@ void FrmOptionsTest::proxyBoxEnablesAndGreysFields()
 {
     frmOptions window(*m_store, m_settings);
     window.SettingsLoad();
-    auto *box = control<QCheckBox>(window, QStringLiteral("chkUsingProxy"));
+    auto *box = test::control<QCheckBox>(window, QStringLiteral("chkUsingProxy"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -377,11 +370,11 @@ void FrmOptionsTest::proxyBoxEnablesAndGreysFields()
         return picture.pixelColor(picture.width() / 2, picture.height() / 2);
     };
     for (const QString &name : ProxyFields)
-        QCOMPARE(centrePixel(control<QLineEdit>(window, name)), Grey);
+        QCOMPARE(centrePixel(test::control<QLineEdit>(window, name)), Grey);
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(box->isChecked());
     for (const QString &name : ProxyFields) {
-        auto *field = control<QLineEdit>(window, name);
+        auto *field = test::control<QLineEdit>(window, name);
         QVERIFY(field->isEnabled());
         QCOMPARE(field->palette().color(QPalette::Base), White);
         QCOMPARE(centrePixel(field), White);
@@ -390,14 +383,14 @@ void FrmOptionsTest::proxyBoxEnablesAndGreysFields()
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(!box->isChecked());
     for (const QString &name : ProxyFields) {
-        auto *field = control<QLineEdit>(window, name);
+        auto *field = test::control<QLineEdit>(window, name);
         QVERIFY(!field->isEnabled());
         QCOMPARE(field->palette().color(QPalette::Base), Grey);
         QCOMPARE(field->text(), name + QStringLiteral(" text"));
     }
 
     // The texts are saved with the proxy off.
-    control<QPushButton>(window, QStringLiteral("Command1"))->click();
+    test::control<QPushButton>(window, QStringLiteral("Command1"))->click();
     QCOMPARE(stored(SettingsSection::Proxy, "en"), QStringLiteral("0"));
     QCOMPARE(stored(SettingsSection::Proxy, "Address"), QStringLiteral("txtProxyServer text"));
     QCOMPARE(stored(SettingsSection::Proxy, "User"), QStringLiteral("txtProxyUser text"));
@@ -426,9 +419,9 @@ void FrmOptionsTest::portText()
     frmOptions window(*m_store, m_settings);
     window.SettingsLoad();
     m_settings.ProxyPort = 4711;
-    control<QCheckBox>(window, QStringLiteral("chkUsingProxy"))->setChecked(true);
-    control<QLineEdit>(window, QStringLiteral("txtProxyPort"))->setText(typed);
-    control<QPushButton>(window, QStringLiteral("Command1"))->click();
+    test::control<QCheckBox>(window, QStringLiteral("chkUsingProxy"))->setChecked(true);
+    test::control<QLineEdit>(window, QStringLiteral("txtProxyPort"))->setText(typed);
+    test::control<QPushButton>(window, QStringLiteral("Command1"))->click();
     QCOMPARE(stored(SettingsSection::Proxy, "Port"), typed);
     QCOMPARE(m_settings.ProxyPort, port);
 
@@ -436,7 +429,7 @@ void FrmOptionsTest::portText()
     RuntimeSettingsData next;
     frmOptions reopened(*m_store, next);
     reopened.SettingsLoad();
-    QCOMPARE(control<QLineEdit>(reopened, QStringLiteral("txtProxyPort"))->text(), typed);
+    QCOMPARE(test::control<QLineEdit>(reopened, QStringLiteral("txtProxyPort"))->text(), typed);
     QCOMPARE(next.ProxyPort, port == 4711 ? 0 : port);
 }
 
@@ -445,13 +438,13 @@ void FrmOptionsTest::sixtySecondsAndOk()
 {
     frmOptions window(*m_store, m_settings);
     test::onNextModal([&](QWidget *) {
-        auto *list = control<QComboBox>(window, QStringLiteral("cmbServerTimeout"));
+        auto *list = test::control<QComboBox>(window, QStringLiteral("cmbServerTimeout"));
         list->setFocus();
         QTest::keyClick(list, Qt::Key_End);
-        QTest::keyClick(control<QPushButton>(window, QStringLiteral("Command1")), Qt::Key_Space);
+        QTest::keyClick(test::control<QPushButton>(window, QStringLiteral("Command1")), Qt::Key_Space);
     });
     QCOMPARE(window.showModal(), int(QDialog::Accepted));
-    QCOMPARE(control<QComboBox>(window, QStringLiteral("cmbServerTimeout"))->currentText(), QStringLiteral("60 Sekunden"));
+    QCOMPARE(test::control<QComboBox>(window, QStringLiteral("cmbServerTimeout"))->currentText(), QStringLiteral("60 Sekunden"));
     QCOMPARE(stored(SettingsSection::Server, "Timeout"), QStringLiteral("11"));
     QCOMPARE(m_settings.ServerTimeoutMs, 60000);
 }
@@ -473,15 +466,15 @@ void FrmOptionsTest::closingWithoutOk()
     const RuntimeSettingsData before = m_settings;
 
     test::onNextModal([&](QWidget *) {
-        control<QCheckBox>(window, QStringLiteral("chkUsingProxy"))->setChecked(true);
-        control<QCheckBox>(window, QStringLiteral("chkAutoDownload"))->setChecked(false);
-        control<QLineEdit>(window, QStringLiteral("txtProxyServer"))->setText(QStringLiteral("neu"));
-        control<QLineEdit>(window, QStringLiteral("txtProxyPort"))->setText(QStringLiteral("3128"));
-        control<QComboBox>(window, QStringLiteral("cmbServerTimeout"))->setCurrentIndex(0);
+        test::control<QCheckBox>(window, QStringLiteral("chkUsingProxy"))->setChecked(true);
+        test::control<QCheckBox>(window, QStringLiteral("chkAutoDownload"))->setChecked(false);
+        test::control<QLineEdit>(window, QStringLiteral("txtProxyServer"))->setText(QStringLiteral("neu"));
+        test::control<QLineEdit>(window, QStringLiteral("txtProxyPort"))->setText(QStringLiteral("3128"));
+        test::control<QComboBox>(window, QStringLiteral("cmbServerTimeout"))->setCurrentIndex(0);
         if (how == QLatin1String("escape"))
-            QTest::keyClick(control<QLineEdit>(window, QStringLiteral("txtProxyServer")), Qt::Key_Escape);
+            QTest::keyClick(test::control<QLineEdit>(window, QStringLiteral("txtProxyServer")), Qt::Key_Escape);
         else if (how == QLatin1String("cancel"))
-            QTest::mouseClick(control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
+            QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
         else
             window.close();
     });
@@ -500,11 +493,11 @@ void FrmOptionsTest::closingWithoutOk()
 
     // The same window opened again shows the stored values, not the discarded ones.
     window.SettingsLoad();
-    QVERIFY(!control<QCheckBox>(window, QStringLiteral("chkUsingProxy"))->isChecked());
-    QVERIFY(control<QCheckBox>(window, QStringLiteral("chkAutoDownload"))->isChecked());
-    QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtProxyServer"))->text(), QString());
-    QCOMPARE(control<QComboBox>(window, QStringLiteral("cmbServerTimeout"))->currentIndex(), 5);
-    QVERIFY(!control<QLineEdit>(window, QStringLiteral("txtProxyServer"))->isEnabled());
+    QVERIFY(!test::control<QCheckBox>(window, QStringLiteral("chkUsingProxy"))->isChecked());
+    QVERIFY(test::control<QCheckBox>(window, QStringLiteral("chkAutoDownload"))->isChecked());
+    QCOMPARE(test::control<QLineEdit>(window, QStringLiteral("txtProxyServer"))->text(), QString());
+    QCOMPARE(test::control<QComboBox>(window, QStringLiteral("cmbServerTimeout"))->currentIndex(), 5);
+    QVERIFY(!test::control<QLineEdit>(window, QStringLiteral("txtProxyServer"))->isEnabled());
 }
 
 // Enter presses the default button OK, which saves and closes.
@@ -512,8 +505,8 @@ void FrmOptionsTest::enterSavesAndCloses()
 {
     frmOptions window(*m_store, m_settings);
     test::onNextModal([&](QWidget *) {
-        control<QCheckBox>(window, QStringLiteral("chkAutoUpdate"))->setChecked(false);
-        QTest::keyClick(control<QComboBox>(window, QStringLiteral("cmbServerTimeout")), Qt::Key_Return);
+        test::control<QCheckBox>(window, QStringLiteral("chkAutoUpdate"))->setChecked(false);
+        QTest::keyClick(test::control<QComboBox>(window, QStringLiteral("cmbServerTimeout")), Qt::Key_Return);
     });
     QCOMPARE(window.showModal(), int(QDialog::Accepted));
     QCOMPARE(stored(SettingsSection::Start, "autoup"), QStringLiteral("0"));
@@ -525,8 +518,8 @@ void FrmOptionsTest::passwordMaskedAndScrambled()
 {
     frmOptions window(*m_store, m_settings);
     window.SettingsLoad();
-    control<QCheckBox>(window, QStringLiteral("chkUsingProxy"))->setChecked(true);
-    auto *password = control<QLineEdit>(window, QStringLiteral("txtProxyPassword"));
+    test::control<QCheckBox>(window, QStringLiteral("chkUsingProxy"))->setChecked(true);
+    auto *password = test::control<QLineEdit>(window, QStringLiteral("txtProxyPassword"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     password->setFocus();
@@ -537,9 +530,9 @@ void FrmOptionsTest::passwordMaskedAndScrambled()
     QCOMPARE(password->displayText(), QStringLiteral("########"));
     QCOMPARE(password->echoMode(), QLineEdit::Password);
     // The other fields show their text.
-    QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtProxyUser"))->echoMode(), QLineEdit::Normal);
+    QCOMPARE(test::control<QLineEdit>(window, QStringLiteral("txtProxyUser"))->echoMode(), QLineEdit::Normal);
 
-    control<QPushButton>(window, QStringLiteral("Command1"))->click();
+    test::control<QPushButton>(window, QStringLiteral("Command1"))->click();
     QCOMPARE(stored(SettingsSection::Proxy, "Pass"), ScrambleText(QStringLiteral("Pa55wört")));
     QVERIFY(stored(SettingsSection::Proxy, "Pass") != QStringLiteral("Pa55wört"));
     QCOMPARE(m_settings.ProxyPassword, QStringLiteral("Pa55wört"));
@@ -556,8 +549,8 @@ void FrmOptionsTest::tabbingIntoPasswordSelectsWholeText()
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto *user = control<QLineEdit>(window, QStringLiteral("txtProxyUser"));
-    auto *password = control<QLineEdit>(window, QStringLiteral("txtProxyPassword"));
+    auto *user = test::control<QLineEdit>(window, QStringLiteral("txtProxyUser"));
+    auto *password = test::control<QLineEdit>(window, QStringLiteral("txtProxyPassword"));
     user->setFocus(Qt::OtherFocusReason);
     password->setCursorPosition(2);
     QVERIFY(!password->hasSelectedText());
@@ -579,7 +572,7 @@ void FrmOptionsTest::clickingIntoFieldSelectsWholeText()
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto *address = control<QLineEdit>(window, QStringLiteral("txtProxyServer"));
+    auto *address = test::control<QLineEdit>(window, QStringLiteral("txtProxyServer"));
     address->setFocus(Qt::OtherFocusReason);
     QCOMPARE(address->selectedText(), QStringLiteral("proxy.example.invalid"));
 }
@@ -610,9 +603,7 @@ void FrmOptionsTest::titleAndCentring()
     frmOptions window(*m_store, m_settings, &main);
     window.SettingsLoad();
     QCOMPARE(window.windowTitle(), QStringLiteral("Einstellungen  -  FUX 08/09 v2.0.0"));
-    const QRect outer = main.frameGeometry();
-    QCOMPARE(window.frameGeometry().left(), outer.left() + (outer.width() - window.frameGeometry().width()) / 2);
-    QCOMPARE(window.frameGeometry().top(), outer.top() + (outer.height() - window.frameGeometry().height()) / 2);
+    QCOMPARE(window.frameGeometry().topLeft(), test::centredPosition(window, main));
 }
 
 QTEST_MAIN(FrmOptionsTest)

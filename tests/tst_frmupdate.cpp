@@ -6,6 +6,7 @@
 #include "testsupport/ModalDriver.h"
 #include "testsupport/ScriptedHttpServer.h"
 #include "testsupport/Screenshot.h"
+#include "testsupport/WindowChecks.h"
 #include "ui/components/WidgetGeometry.h"
 #include "update/Version.h"
 
@@ -78,19 +79,11 @@ private:
         m_rig->useHost(m_server.hostAndPort());
         return true;
     }
-    template<typename T>
-    T *control(const QWidget &window, const QString &name) const
-    {
-        T *found = window.findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
     int visibleSentence(const frmUpdate &window) const
     {
         int shown = -1;
         for (int i = 0; i < 4; ++i) {
-            if (!control<QLabel>(window, QStringLiteral("Label2_%1").arg(i))->isHidden()) {
+            if (!test::control<QLabel>(window, QStringLiteral("Label2_%1").arg(i))->isHidden()) {
                 if (shown >= 0)
                     return -2; // more than one
                 shown = i;
@@ -150,7 +143,7 @@ void FrmUpdateTest::layout()
     QFETCH(QString, text);
     QFETCH(QRect, twipsGeometry);
     frmUpdate window(m_rig->client, m_rig->prompts, m_desktop);
-    QWidget *widget = control<QWidget>(window, name);
+    QWidget *widget = test::control<QWidget>(window, name);
     QCOMPARE(widget->geometry(), ui::twipsRect(twipsGeometry.x(), twipsGeometry.y(), twipsGeometry.width(),
                                                twipsGeometry.height()));
     if (auto *label = qobject_cast<QLabel *>(widget)) {
@@ -162,13 +155,13 @@ void FrmUpdateTest::layout()
         QCOMPARE(qobject_cast<QPushButton *>(widget)->text(), text);
     }
     QCOMPARE(window.size(), QSize(ui::twips(4635), ui::twips(2175)));
-    QVERIFY(!control<QPushButton>(window, QStringLiteral("cmdDownload"))->isEnabled());
-    QVERIFY(control<QPushButton>(window, QStringLiteral("cmdClose"))->isDefault());
-    QCOMPARE(textColour(control<QLabel>(window, QStringLiteral("Label2_0"))), DarkGreen);
-    QCOMPARE(textColour(control<QLabel>(window, QStringLiteral("Label2_1"))), Red);
-    QCOMPARE(textColour(control<QLabel>(window, QStringLiteral("Label2_2"))), Red);
-    QCOMPARE(textColour(control<QLabel>(window, QStringLiteral("Label2_3"))), DarkGreen);
-    QCOMPARE(textColour(control<QLabel>(window, QStringLiteral("lblVersions_1"))), Blue);
+    QVERIFY(!test::control<QPushButton>(window, QStringLiteral("cmdDownload"))->isEnabled());
+    QVERIFY(test::control<QPushButton>(window, QStringLiteral("cmdClose"))->isDefault());
+    QCOMPARE(textColour(test::control<QLabel>(window, QStringLiteral("Label2_0"))), DarkGreen);
+    QCOMPARE(textColour(test::control<QLabel>(window, QStringLiteral("Label2_1"))), Red);
+    QCOMPARE(textColour(test::control<QLabel>(window, QStringLiteral("Label2_2"))), Red);
+    QCOMPARE(textColour(test::control<QLabel>(window, QStringLiteral("Label2_3"))), DarkGreen);
+    QCOMPARE(textColour(test::control<QLabel>(window, QStringLiteral("lblVersions_1"))), Blue);
 }
 
 void FrmUpdateTest::situationsFromDataServer_data()
@@ -201,17 +194,17 @@ void FrmUpdateTest::situationsFromDataServer()
     test::saveScreenshot(&window, QStringLiteral("frmUpdate-") + latest);
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Update  -  FUX 08/09 v2.0.0"));
-    auto *installed = control<QLabel>(window, QStringLiteral("lblVersions_0"));
+    auto *installed = test::control<QLabel>(window, QStringLiteral("lblVersions_0"));
     QCOMPARE(installed->text(), QStringLiteral("2.0.0"));
-    QCOMPARE(control<QLabel>(window, QStringLiteral("lblVersions_1"))->text(), latest);
+    QCOMPARE(test::control<QLabel>(window, QStringLiteral("lblVersions_1"))->text(), latest);
     QCOMPARE(visibleSentence(window), sentence);
     QCOMPARE(int(window.situation()), sentence);
     QCOMPARE(textColour(installed), installedColour);
     QVERIFY(pixelsOf(installed, installedColour) > 0);
-    auto *download = control<QPushButton>(window, QStringLiteral("cmdDownload"));
+    auto *download = test::control<QPushButton>(window, QStringLiteral("cmdDownload"));
     QCOMPARE(download->isEnabled(), downloadEnabled);
     QCOMPARE(download->isDefault(), downloadEnabled);
-    QCOMPARE(control<QPushButton>(window, QStringLiteral("cmdClose"))->isDefault(), !downloadEnabled);
+    QCOMPARE(test::control<QPushButton>(window, QStringLiteral("cmdClose"))->isDefault(), !downloadEnabled);
     QVERIFY(m_rig->prompts.shown.isEmpty());
     QVERIFY(m_desktop.opened.isEmpty());
 }
@@ -227,12 +220,12 @@ void FrmUpdateTest::serverDown()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     test::saveScreenshot(&window, QStringLiteral("frmUpdate-server-down"));
-    QCOMPARE(control<QLabel>(window, QStringLiteral("lblVersions_0"))->text(), QStringLiteral("2.0.0"));
-    QCOMPARE(control<QLabel>(window, QStringLiteral("lblVersions_1"))->text(), QStringLiteral("???"));
-    QVERIFY(pixelsOf(control<QLabel>(window, QStringLiteral("Label2_2")), Red) > 0);
+    QCOMPARE(test::control<QLabel>(window, QStringLiteral("lblVersions_0"))->text(), QStringLiteral("2.0.0"));
+    QCOMPARE(test::control<QLabel>(window, QStringLiteral("lblVersions_1"))->text(), QStringLiteral("???"));
+    QVERIFY(pixelsOf(test::control<QLabel>(window, QStringLiteral("Label2_2")), Red) > 0);
     QCOMPARE(visibleSentence(window), 2);
-    QCOMPARE(textColour(control<QLabel>(window, QStringLiteral("lblVersions_0"))), Blue);
-    QVERIFY(!control<QPushButton>(window, QStringLiteral("cmdDownload"))->isEnabled());
+    QCOMPARE(textColour(test::control<QLabel>(window, QStringLiteral("lblVersions_0"))), Blue);
+    QVERIFY(!test::control<QPushButton>(window, QStringLiteral("cmdDownload"))->isEnabled());
     QVERIFY(m_rig->prompts.shown.isEmpty());
 }
 
@@ -246,7 +239,7 @@ void FrmUpdateTest::versionAnswerTrimmedToFirstLine()
 
     frmUpdate window(m_rig->client, m_rig->prompts, m_desktop);
     window.LoadWindow();
-    QCOMPARE(control<QLabel>(window, QStringLiteral("lblVersions_1"))->text(), QStringLiteral("2.0.1"));
+    QCOMPARE(test::control<QLabel>(window, QStringLiteral("lblVersions_1"))->text(), QStringLiteral("2.0.1"));
     QCOMPARE(window.situation(), UpdateSituation::NewerAvailable);
     QCOMPARE(server.requests.size(), 1);
     QCOMPARE(server.requests.first().target, QByteArray("/fux/dl/de0809.php?s=2"));
@@ -261,7 +254,7 @@ void FrmUpdateTest::downloadFromDataServer()
     window.LoadWindow();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdDownload")), Qt::LeftButton);
+    QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("cmdDownload")), Qt::LeftButton);
     QCOMPARE(m_desktop.opened.size(), 1);
     QVERIFY2(m_desktop.opened.first().startsWith(QStringLiteral("http://") + m_server.hostAndPort() + QLatin1Char('/')),
              qPrintable(m_desktop.opened.first()));
@@ -302,7 +295,7 @@ void FrmUpdateTest::downloadAnswers()
 
     frmUpdate window(m_rig->client, m_rig->prompts, m_desktop);
     window.LoadWindow();
-    control<QPushButton>(window, QStringLiteral("cmdDownload"))->click();
+    test::control<QPushButton>(window, QStringLiteral("cmdDownload"))->click();
     QCOMPARE(server.requests.last().target, QByteArray("/fux/dl/de0809.php?s=0"));
     QCOMPARE(m_desktop.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
     QCOMPARE(m_rig->prompts.shown.size(), warned ? 1 : 0);
@@ -320,7 +313,7 @@ void FrmUpdateTest::downloadWithServerGone()
     frmUpdate window(m_rig->client, m_rig->prompts, m_desktop);
     window.LoadWindow();
     m_server.stop();
-    control<QPushButton>(window, QStringLiteral("cmdDownload"))->click();
+    test::control<QPushButton>(window, QStringLiteral("cmdDownload"))->click();
     QVERIFY(m_desktop.opened.isEmpty());
     QCOMPARE(m_rig->prompts.shown.size(), 1);
     // Line breaks as CR LF or LF alone look the same in a message box.
@@ -350,7 +343,7 @@ void FrmUpdateTest::historyFromUpdateWindow()
         shown = history->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->toPlainText();
         QTest::keyClick(history, Qt::Key_Escape);
     });
-    QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdShowHistory")), Qt::LeftButton);
+    QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("cmdShowHistory")), Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("Historie  -  FUX 08/09 v2.0.0"));
     QVERIFY2(shown.startsWith(QStringLiteral("v2.0.1")), qPrintable(shown.left(40)));
     QVERIFY(shown.contains(QStringLiteral("\nv2.0.0 (15.07.2008)\n")));
@@ -379,7 +372,7 @@ void FrmUpdateTest::closing()
         if (how == QLatin1String("escape"))
             QTest::keyClick(&window, Qt::Key_Escape);
         else if (how == QLatin1String("button"))
-            QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdClose")), Qt::LeftButton);
+            QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("cmdClose")), Qt::LeftButton);
         else
             window.close();
     });
