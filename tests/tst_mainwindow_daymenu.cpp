@@ -63,6 +63,7 @@ private slots:
     void togglesFromIconsAndLabels_data();
     void togglesFromIconsAndLabels();
     void escapeTwiceQuickly();
+    void escapeOpensAndCloses_data();
     void escapeOpensAndCloses();
     void enterInTheColumnShowsTheCurrentTable();
     void hoverHighlight_data();
@@ -178,17 +179,33 @@ void MainWindowDayMenuTest::escapeTwiceQuickly()
     QCOMPARE(rig.control<QWidget>(QStringLiteral("picDays"))->y(), ui::twips(5065));
 }
 
+void MainWindowDayMenuTest::escapeOpensAndCloses_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("the window itself") << QStringLiteral("frmMain");
+    QTest::newRow("the matchday list of the column") << QStringLiteral("cmbDays_1");
+    QTest::newRow("the league list of the column") << QStringLiteral("cmbLiga_1");
+    QTest::newRow("a command button") << QStringLiteral("cmdInfo");
+}
+
 void MainWindowDayMenuTest::escapeOpensAndCloses()
 {
-    // Escape opens the menu and, pressed again in a result box, closes it.
+    // Escape opens the menu whichever control has the keyboard and, pressed again in a result box, closes it.
+    QFETCH(QString, control);
     MainWindowRig rig;
     QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
     ui::frmMain &window = rig.start();
-    QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Escape);
+    QWidget *target = control == QStringLiteral("frmMain") ? &window : rig.control<QWidget>(control);
+    target->setFocus();
+    const int shownDay = rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->currentIndex();
+
+    QTest::keyClick(target, Qt::Key_Escape);
     QTRY_VERIFY(window.isDayMenuOpen());
+    QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->currentIndex(), shownDay);
+    QCOMPARE(window.focusWidget(), rig.control<QWidget>(QStringLiteral("txtResults_0")));
     QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!window.isDayMenuOpen());
-    QTRY_VERIFY(!rig.control<QTimer>(QStringLiteral("tmrOpenDay"))->isActive());
+    QVERIFY(rig.control<QLineEdit>(QStringLiteral("txtResults_0"))->text().indexOf(QChar(27)) < 0);
 }
 
 void MainWindowDayMenuTest::enterInTheColumnShowsTheCurrentTable()

@@ -64,6 +64,13 @@ frmMain::frmMain(const MainWindowServices &services, QWidget *parent)
     connect(m_cmdShowCurTable, &QPushButton::clicked, this, &frmMain::cmdShowCurTable_Click);
     connect(m_cmdUpdateTable, &QPushButton::clicked, this, &frmMain::cmdUpdateTable_Click);
     connect(m_tmrOpenDay, &QTimer::timeout, this, &frmMain::tmrOpenDay_Timer);
+
+    // The window sees Escape before any of its controls, as lists and text
+    // boxes would otherwise take it for themselves.
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (control->focusPolicy() != Qt::NoFocus)
+            control->installEventFilter(this);
+    }
 }
 
 frmMain::~frmMain()
@@ -313,6 +320,12 @@ void frmMain::applyDownloadButtonStates()
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        ToggleDayMenu();
+        return true;
+    }
+    const bool menuToggle = watched == m_lblDayMenu || watched == m_Label20 || watched == m_imgOpenDay[0]
+                            || watched == m_imgOpenDay[1];
     switch (event->type()) {
     case QEvent::MouseMove: {
         const int row = rowOfControl(watched);
@@ -330,12 +343,15 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::MouseButtonPress:
+        // Taking the press keeps the release on the same label.
+        if (menuToggle)
+            return true;
+        break;
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const bool inside = static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint());
-        if (mouse->button() == Qt::LeftButton && inside
-            && (watched == m_lblDayMenu || watched == m_Label20 || watched == m_imgOpenDay[0]
-                || watched == m_imgOpenDay[1])) {
+        if (menuToggle && mouse->button() == Qt::LeftButton && inside) {
             ToggleDayMenu();
             return true;
         }

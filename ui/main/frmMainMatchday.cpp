@@ -107,9 +107,6 @@ bool frmMain::txtResults_KeyPress(int, QKeyEvent *event)
     case Qt::Key_Enter:
         cmdUpdateTable_Click();
         return true;
-    case Qt::Key_Escape:
-        ToggleDayMenu();
-        return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
