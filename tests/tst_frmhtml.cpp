@@ -6,6 +6,7 @@
 #include "testsupport/GeneratedSeasons.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedFileDialogs.h"
+#include "testsupport/Screenshot.h"
 #include "ui/components/clsCommonDialog.h"
 
 #include <QCheckBox>
@@ -130,6 +131,9 @@ void FrmHtmlTest::opensOnTheMainWindowsChoice()
     QCOMPARE(generate->text(), QStringLiteral("Exportieren"));
     QVERIFY(generate->isDefault() && generate->isEnabled());
     QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->text(), QStringLiteral("Abbrechen"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    test::saveScreenshot(&window, QStringLiteral("frmHTML"));
 }
 
 void FrmHtmlTest::otherLeagueChoosesItsCurrentMatchday()
