@@ -1,6 +1,7 @@
 // From the statistics command to the drawn chart: the rank histories of all
 // leagues (letting events through after every club, as the window does), then
 // the three drawing steps executed on the chart image.
+#include "bench/BenchSeasons.h"
 #include "core/Clock.h"
 #include "core/League.h"
 #include "core/RankHistory.h"
@@ -12,7 +13,6 @@
 #include "ui/stats/StatsChart.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -24,9 +24,9 @@ void loadRealSeasons()
 {
     SilentStatusProgress status;
     for (LeagueId league : {0, 1}) {
-        QFile file(QStringLiteral(FUX_SHARED_SEASONS "/league%1.txt").arg(league));
-        if (file.open(QIODevice::ReadOnly))
-            ParseSeason(TeamTable, QString::fromLatin1(file.readAll()).trimmed(), status, league);
+        const QString text = bench::RealSeasonText(league);
+        if (!text.isEmpty())
+            ParseSeason(TeamTable, text, status, league);
     }
     Clock::setFixedNow(QDateTime(QDate(2009, 3, 23), QTime(12, 0)));
 }

@@ -1,32 +1,18 @@
 // The report and HTML export of the real season: each computes the table twice.
+#include "bench/BenchSeasons.h"
 #include "core/Clock.h"
 #include "core/League.h"
 #include "core/Season.h"
-#include "core/StatusProgress.h"
-#include "data/SeasonParser.h"
 #include "reports/HtmlExport.h"
 #include "reports/PrintReport.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-fux::SeasonData realSeason()
-{
-    fux::SeasonData season;
-    QFile file(QStringLiteral(FUX_SHARED_SEASONS "/league0.txt"));
-    if (file.open(QIODevice::ReadOnly)) {
-        fux::Standings table;
-        fux::SilentStatusProgress status;
-        fux::ParseSeason(season, table, QString::fromLatin1(file.readAll()).trimmed(), status, 0);
-    }
-    return season;
-}
-
 void BM_WholeReport(benchmark::State &state)
 {
-    const fux::SeasonData season = realSeason();
+    const fux::SeasonData season = fux::bench::RealSeason(0);
     const QDateTime now = fux::Clock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(fux::BuildReport(season, 17, 0, true, true, now));
@@ -36,7 +22,7 @@ BENCHMARK(BM_WholeReport)->Unit(benchmark::kMicrosecond);
 void BM_HtmlExportFile(benchmark::State &state)
 {
     fux::FillZoneColours();
-    const fux::SeasonData season = realSeason();
+    const fux::SeasonData season = fux::bench::RealSeason(0);
     for (auto _ : state)
         benchmark::DoNotOptimize(fux::HtmlExportFileBytes(
             fux::HtmlExportText(season, 0, 16, 9, true, true, QStringLiteral("127.0.0.1:8809"))));

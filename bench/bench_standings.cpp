@@ -1,26 +1,18 @@
 // Table and rank history computation times, beside the literal step-by-step
 // computation they must agree with.
+#include "bench/BenchSeasons.h"
 #include "core/RankHistory.h"
 #include "core/Standings.h"
 #include "data/SeasonParser.h"
 #include "tests/testsupport/GeneratedSeasons.h"
 #include "tests/testsupport/ReferenceStandings.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 using namespace fux;
 
 namespace {
-
-QString realSeasonText(int league)
-{
-    QFile file(QStringLiteral(FUX_SHARED_SEASONS "/league%1.txt").arg(league));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll()).trimmed();
-}
 
 // Real data for the 1. and 2. Bundesliga, generated full seasons for the rest.
 const SeasonData &benchSeason()
@@ -30,7 +22,7 @@ const SeasonData &benchSeason()
         Standings names;
         SilentStatusProgress status;
         for (LeagueId league = 0; league < LeagueCount; ++league) {
-            const QString text = league < 2 ? realSeasonText(league) : QString();
+            const QString text = league < 2 ? bench::RealSeasonText(league) : QString();
             if (!text.isEmpty())
                 ParseSeason(*data, names, text, status, league);
             else

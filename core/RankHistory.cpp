@@ -14,6 +14,13 @@ Standings StandingsAfter(int16_t matchday, LeagueId league)
     return table;
 }
 
+Standings StandingsAfter(const SeasonData &season, int16_t matchday, LeagueId league)
+{
+    Standings table;
+    CalcTable(season, table, league, matchday, Clock::today());
+    return table;
+}
+
 // The table after matchday m is the one after m - 1 plus matchday m, so each
 // league's counts grow one matchday at a time; the ranking runs again only
 // when the counts changed, since it depends on them alone.

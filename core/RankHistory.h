@@ -25,6 +25,8 @@ extern RankHistoryTable RankHistory;
 
 // A fresh, zeroed table with league computed after matchday.
 Standings StandingsAfter(int16_t matchday, LeagueId league);
+// The same over season, with the clock's today.
+Standings StandingsAfter(const SeasonData &season, int16_t matchday, LeagueId league);
 
 // Recomputes RankHistory from SeasonMatches. letEventsThrough, when given, is
 // called after every club of every table so a window stays responsive.

@@ -1,8 +1,7 @@
 #include "reports/HtmlExport.h"
 
 #include "core/AppInfo.h"
-#include "core/Clock.h"
-#include "core/Standings.h"
+#include "core/RankHistory.h"
 #include "data/Windows1252.h"
 
 namespace fux {
@@ -58,13 +57,6 @@ bool knownDay(int d)
     return d >= 0 && d < MatchdaySlots;
 }
 
-Standings tableAfter(const SeasonData &season, LeagueId league, int matchday)
-{
-    Standings table;
-    int16_t used = int16_t(matchday);
-    CalcTable(season, table, league, used, Clock::today());
-    return table;
-}
 } // namespace
 
 QString HtmlImageBase(const QString &serverHost)
@@ -134,8 +126,8 @@ QString TeamLogoImageByName(LeagueId league, const QString &name, const QString 
 QString TableToHtml(const SeasonData &season, LeagueId league, int d, int fav, const QString &serverHost)
 {
     const int matchday = knownDay(d) ? d + 1 : 0;
-    const Standings cur = tableAfter(season, league, matchday);
-    const Standings prev = d > 0 ? tableAfter(season, league, matchday - 1) : Standings();
+    const Standings cur = StandingsAfter(season, int16_t(matchday), league);
+    const Standings prev = d > 0 ? StandingsAfter(season, int16_t(matchday - 1), league) : Standings();
 
     QString html = QStringLiteral("<!-- Tabelle START -->") + CrLf + titleTable(league, d) + TableHeaderRow;
     for (int p = 1; p <= ClubSlots; ++p) {

@@ -3,10 +3,10 @@
 #include "core/AppInfo.h"
 #include "core/Clock.h"
 #include "core/Prompts.h"
-#include "core/Standings.h"
+#include "core/RankHistory.h"
+#include "core/Weekdays.h"
 #include "ui/components/clsCommonDialog.h"
 
-#include <array>
 
 namespace fux {
 
@@ -62,24 +62,7 @@ bool knownMatchday(int md)
     return md >= 1 && md <= MatchdaySlots;
 }
 
-Standings tableAfter(const SeasonData &season, LeagueId league, int md)
-{
-    Standings table;
-    int16_t matchday = int16_t(md);
-    CalcTable(season, table, league, matchday, Clock::today());
-    return table;
-}
 } // namespace
-
-QString GermanWeekdayName(const QDate &date)
-{
-    static const std::array<QString, 7> names = {
-        QStringLiteral("Montag"),  QStringLiteral("Dienstag"), QStringLiteral("Mittwoch"), QStringLiteral("Donnerstag"),
-        QStringLiteral("Freitag"), QStringLiteral("Samstag"),  QStringLiteral("Sonntag")};
-    if (!date.isValid())
-        return {};
-    return names[size_t(date.dayOfWeek() - 1)];
-}
 
 void PrintTitle(ReportLines &lines, const SeasonData &season, int md, LeagueId league)
 {
@@ -105,7 +88,7 @@ void PrintMatchday(ReportLines &lines, const SeasonData &season, int md, LeagueI
     const int matches = knownMatchday(md) ? MatchesPerMatchday(league) : 0;
     for (int slot = 0; slot < matches; ++slot) {
         const Match &match = season(slot, league, md - 1);
-        QString weekday = GermanWeekdayName(KickOffDate(match.KickOff)).left(2);
+        const QString weekday = GermanWeekdayShort(KickOffDate(match.KickOff));
         QString line = QStringLiteral("  ") + padLeft(weekday, 2) + QLatin1Char(' ') + padLeft(match.KickOff.left(8), 8)
                        + QStringLiteral("  ") + padLeft(match.Home, 24) + QStringLiteral(" - ")
                        + padLeft(match.Away, 22);
@@ -121,8 +104,8 @@ void PrintMatchday(ReportLines &lines, const SeasonData &season, int md, LeagueI
 void PrintTable(ReportLines &lines, const SeasonData &season, int md, LeagueId league)
 {
     md = std::clamp(md, 0, int(MatchdaySlots));
-    const Standings current = tableAfter(season, league, md);
-    const Standings previous = md > 1 ? tableAfter(season, league, md - 1) : Standings();
+    const Standings current = StandingsAfter(season, int16_t(md), league);
+    const Standings previous = md > 1 ? StandingsAfter(season, int16_t(md - 1), league) : Standings();
     const QList<int> separators = separatorRanks(league);
 
     lines.append({TableHeader, BodySize, true});

@@ -51,7 +51,4 @@ ReportLines BuildReport(const SeasonData &season, int md, LeagueId league, bool 
 void PrintReport(int md, LeagueId league, bool printTable, bool printDay, FileDialogBackend &dialogs,
                  ReportPrinter &printer, Prompts &prompts);
 
-// "So".."Sa" and "Sonntag".."Samstag", whatever the system's language.
-QString GermanWeekdayName(const QDate &date);
-
 } // namespace fux

@@ -2,6 +2,7 @@
 #include "core/Prompts.h"
 #include "core/Standings.h"
 #include "data/SeasonParser.h"
+#include "core/Weekdays.h"
 #include "reports/PrintReport.h"
 #include "testsupport/GeneratedSeasons.h"
 #include "testsupport/RecordingPrompts.h"

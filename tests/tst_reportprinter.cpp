@@ -45,10 +45,14 @@ QStringList simplifiedLines(const QString &text)
     return result;
 }
 
-void usePdf(QPrinter &printer, const QString &path)
+// Prints lines into the PDF file path through the report printer.
+bool printToPdf(const ReportLines &lines, const QString &path, QString &problem)
 {
+    QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
+    ui::WidgetReportPrinter reportPrinter(printer);
+    return reportPrinter.printLines(lines, problem);
 }
 
 // The offscreen platform says so for every top-level dialog it shows.
@@ -100,11 +104,8 @@ void ReportPrinterTest::reportOnPdf()
     const ReportLines lines = BuildReport(season, 12, 0, true, true, Clock::now());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bericht.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    usePdf(printer, path);
-    ui::WidgetReportPrinter reportPrinter(printer);
     QString problem;
-    QVERIFY(reportPrinter.printLines(lines, problem));
+    QVERIFY(printToPdf(lines, path, problem));
     QVERIFY(problem.isEmpty());
 
     const QStringList printed = simplifiedLines(pdfText(path));
@@ -127,11 +128,8 @@ void ReportPrinterTest::newPageWhenTheNextLineDoesNotFit()
         lines.append({QStringLiteral("Zeile %1").arg(i), 13, false});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lang.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    usePdf(printer, path);
-    ui::WidgetReportPrinter reportPrinter(printer);
     QString problem;
-    QVERIFY(reportPrinter.printLines(lines, problem));
+    QVERIFY(printToPdf(lines, path, problem));
 
     QStringList pages = pdfText(path).split(QLatin1Char('\f'));
     while (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
@@ -154,12 +152,9 @@ void ReportPrinterTest::newPageWhenTheNextLineDoesNotFit()
 void ReportPrinterTest::unwritableOutputFails()
 {
     // A printer that cannot be opened reports a German problem instead of printing half.
-    QPrinter printer(QPrinter::HighResolution);
-    usePdf(printer, QStringLiteral("/nonexistent-fux-dir/bericht.pdf"));
-    ui::WidgetReportPrinter reportPrinter(printer);
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QString problem;
-    QVERIFY(!reportPrinter.printLines({{QStringLiteral("x"), 13, false}}, problem));
+    QVERIFY(!printToPdf({{QStringLiteral("x"), 13, false}}, QStringLiteral("/nonexistent-fux-dir/bericht.pdf"), problem));
     QCOMPARE(problem, QStringLiteral("Der Drucker konnte nicht geöffnet werden."));
 }
 

@@ -1,18 +1,6 @@
 #include "ui/main/MatchdayText.h"
 
-#include <array>
-
 namespace fux {
-
-QString GermanWeekdayShort(const QDate &date)
-{
-    static const std::array<QString, 7> names = {
-        QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"), QStringLiteral("Do"),
-        QStringLiteral("Fr"), QStringLiteral("Sa"), QStringLiteral("So")};
-    if (!date.isValid())
-        return {};
-    return names[date.dayOfWeek() - 1];
-}
 
 QString MatchdayLine(const Match &match)
 {

@@ -2,6 +2,7 @@
 
 #include "core/League.h"
 #include "core/Season.h"
+#include "core/Weekdays.h"
 
 #include <QDate>
 #include <QString>
@@ -10,9 +11,6 @@
 #include <optional>
 
 namespace fux {
-
-// "Mo" .. "So", whatever the system's language; empty for an invalid date.
-QString GermanWeekdayShort(const QDate &date);
 
 // One line of the matchday text, without line break: weekday, kick-off, tab,
 // "home  -  away".
