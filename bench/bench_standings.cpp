@@ -45,6 +45,27 @@ void BM_CalcTable(benchmark::State &state)
 }
 BENCHMARK(BM_CalcTable)->Unit(benchmark::kMicrosecond);
 
+// The same with every name in a string of its own, as after a cache load,
+// where no name shares its text with the club list.
+void BM_CalcTable_OwnNameStrings(benchmark::State &state)
+{
+    auto season = std::make_unique<SeasonData>(benchSeason());
+    for (int day = 0; day < MatchdaySlots; ++day) {
+        for (int slot = 0; slot < MatchSlots; ++slot) {
+            Match &match = (*season)(slot, 0, day);
+            match.Home = QString(match.Home.constData(), match.Home.size());
+            match.Away = QString(match.Away.constData(), match.Away.size());
+        }
+    }
+    Standings table;
+    for (auto _ : state) {
+        int16_t matchday = 34;
+        CalcTable(*season, table, 0, matchday, QDate(2009, 6, 1));
+        benchmark::DoNotOptimize(table(0, 0).Rank);
+    }
+}
+BENCHMARK(BM_CalcTable_OwnNameStrings)->Unit(benchmark::kMicrosecond);
+
 void BM_CalcTable_Reference(benchmark::State &state)
 {
     const SeasonData &season = benchSeason();
