@@ -55,6 +55,20 @@ bool printToPdf(const ReportLines &lines, const QString &path, QString &problem)
     return reportPrinter.printLines(lines, problem);
 }
 
+// Answers the next print dialog with "Print to File (PDF)" into outputFile.
+void printNextDialogToFile(const QString &outputFile)
+{
+    test::onNextModal([outputFile](QWidget *modal) {
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        QVERIFY(fileName);
+        fileName->setText(outputFile);
+        dialog->accept();
+    });
+}
+
 // The offscreen platform says so for every top-level dialog it shows.
 void expectOffscreenDialogNotice()
 {
@@ -168,16 +182,7 @@ void ReportPrinterTest::printDialogToPdfWithoutPrinters()
     ui::WidgetReportPrinter reportPrinter(dialogs);
     test::RecordingPrompts prompts;
     expectOffscreenDialogNotice();
-    test::onNextModal([&](QWidget *modal) {
-        auto *dialog = qobject_cast<QPrintDialog *>(modal);
-        QVERIFY(dialog);
-        if (dialog->printer()->outputFormat() != QPrinter::PdfFormat)
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
-        QVERIFY(fileName);
-        fileName->setText(path);
-        dialog->accept();
-    });
+    printNextDialogToFile(path);
     PrintReport(38, 2, true, false, dialogs, reportPrinter, prompts);
 
     QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.texts().join(QLatin1Char('|'))));
@@ -198,13 +203,7 @@ void ReportPrinterTest::printDialogToDirectoryShowsMessage()
     ui::WidgetReportPrinter reportPrinter(dialogs);
     test::RecordingPrompts prompts;
     expectOffscreenDialogNotice();
-    test::onNextModal([&](QWidget *modal) {
-        auto *dialog = qobject_cast<QPrintDialog *>(modal);
-        QVERIFY(dialog);
-        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(dir.path() + QLatin1Char('/'));
-        dialog->accept();
-    });
+    printNextDialogToFile(dir.path() + QLatin1Char('/'));
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     PrintReport(1, 0, false, true, dialogs, reportPrinter, prompts);
     QCOMPARE(prompts.shown.size(), 1);
