@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     fux::ui::WidgetDesktop desktop;
     fux::DataServerClient client(store, prompts);
 
-    fux::ui::MainWindowServices services{store, prompts, desktop, client, {}, {}};
+    fux::ui::MainWindowServices services{store, prompts, desktop, client, {}, {}, {}, {}, {}};
     fux::ui::UseStandardWindows(services);
     fux::ui::frmMain window(services);
     window.Form_Load();

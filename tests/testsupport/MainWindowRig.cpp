@@ -73,9 +73,15 @@ void MainWindowRig::useDeadServer()
 
 ui::frmMain &MainWindowRig::start()
 {
-    ui::MainWindowServices services{*m_store, prompts, desktop, *m_client, {}, {}};
+    ui::MainWindowServices services{*m_store, prompts, desktop, *m_client, {}, {}, {}, {}, {}};
     ui::UseStandardWindows(services);
-    services.showUpdateWindow = [this](QWidget *) { ++updateWindowsShown; };
+    services.showUpdateWindow = [this, real = services.showUpdateWindow](QWidget *owner) {
+        ++updateWindowsShown;
+        if (realUpdateWindow)
+            real(owner);
+    };
+    if (adjustServices)
+        adjustServices(services);
     m_window = std::make_unique<ui::frmMain>(services);
     m_window->Form_Load();
     // Focus and its colours need the window to be the active one.

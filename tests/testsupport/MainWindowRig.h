@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace fux::test {
@@ -58,6 +59,10 @@ public:
     DataServerProcess server;
     QString serverError;
     int updateWindowsShown = 0;
+    // The start-up opens the real update window as well as counting it.
+    bool realUpdateWindow = false;
+    // Runs on the window's collaborators before each start, e.g. to hand in scripted dialogs.
+    std::function<void(ui::MainWindowServices &)> adjustServices;
 
 private:
     std::unique_ptr<SettingsStore> m_store;

@@ -41,16 +41,17 @@ public:
     QList<MessageResult> answers;
 };
 
-// Records the addresses handed to the desktop.
+// Records the addresses handed to the desktop; answer says whether a browser opened.
 class RecordingDesktop final : public Desktop
 {
 public:
     bool openUrl(const QString &address) override
     {
         opened.append(address);
-        return true;
+        return answer;
     }
     QStringList opened;
+    bool answer = true;
 };
 
 } // namespace fux::test

@@ -64,6 +64,7 @@ frmMain::frmMain(const MainWindowServices &services, QWidget *parent)
     connect(m_cmdShowCurTable, &QPushButton::clicked, this, &frmMain::cmdShowCurTable_Click);
     connect(m_cmdUpdateTable, &QPushButton::clicked, this, &frmMain::cmdUpdateTable_Click);
     connect(m_tmrOpenDay, &QTimer::timeout, this, &frmMain::tmrOpenDay_Timer);
+    connectCommands();
 
     // The window sees Escape before any of its controls, as lists and text
     // boxes would otherwise take it for themselves.

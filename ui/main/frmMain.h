@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QFrame;
@@ -19,12 +20,19 @@ class QTimer;
 
 namespace fux {
 class DataServerClient;
+class FileDialogBackend;
+class ReportPrinter;
 class SettingsStore;
+class frmExport;
+class frmInfo;
+class frmOptions;
 }
 
 namespace fux::ui {
 
 class ctrStatusProgressBar;
+class frmHTML;
+class frmStats;
 
 // What the main window works with. The two window hooks stand for the options
 // window's load step and the update window; leaving one empty skips it.
@@ -38,9 +46,15 @@ struct MainWindowServices
     std::function<void(QWidget *owner)> loadOptions;
     // Opens the update window without making it modal.
     std::function<void(QWidget *owner)> showUpdateWindow;
+    // The update command: the same update window, shown modally, or brought to
+    // the front while the start-up left it open.
+    std::function<void(QWidget *owner)> openUpdateWindow;
+    // The open, save and printer dialogs, and the printer the print commands use.
+    std::shared_ptr<FileDialogBackend> dialogs;
+    std::shared_ptr<ReportPrinter> printer;
 };
 
-// The options and update windows behind the two hooks.
+// The options and update windows behind the hooks, Qt's dialogs and printer.
 void UseStandardWindows(MainWindowServices &services);
 
 // The program's main window: table and matchday of the shown league side by
@@ -166,6 +180,18 @@ private:
     void cmdUpdateTable_Click();
     void setUpdateButtonPending(bool pending);
 
+    // Commands of the right-hand column (frmMainCommands.cpp)
+    void connectCommands();
+    void printReport(bool printTable, bool printDay);
+    void cmdHTMLExport_Click();
+    void cmdExport_Click();
+    void cmdStatistics_Click();
+    void cmdPreferences_Click();
+    void cmdUpdateProgram_Click();
+    void cmdInfo_Click();
+    void cmdReportBug_Click();
+    void lblInfoURL_Click();
+
     // Matchday menu panel
     void tmrOpenDay_Timer();
     void completeOpening();
@@ -224,6 +250,11 @@ private:
     QWidget *m_picHideDay = nullptr;
     ctrStatusProgressBar *m_ctrStatusProgress = nullptr;
     QTimer *m_tmrOpenDay = nullptr;
+
+    // One instance each, created on first use; children of the window.
+    frmStats *m_frmStats = nullptr;
+    frmOptions *m_frmOptions = nullptr;
+    frmInfo *m_frmInfo = nullptr;
 };
 
 } // namespace fux::ui

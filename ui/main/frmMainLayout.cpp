@@ -2,6 +2,7 @@
 
 #include "core/AppInfo.h"
 #include "ui/components/WidgetGeometry.h"
+#include "ui/components/WidgetLinkLabel.h"
 #include "ui/components/ctrStatusProgressBar.h"
 
 #include <QComboBox>
@@ -152,16 +153,12 @@ void frmMain::createHeader()
     bold.setBold(true);
     m_lblNewsLine->setFont(bold);
 
-    m_lblInfoURL = addLabel(this, QStringLiteral("lblInfoURL"), QString(), 5640, 120, 3015, 255);
-    m_lblInfoURL->setTextFormat(Qt::PlainText);
-    m_lblInfoURL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_lblInfoURL->setCursor(Qt::PointingHandCursor);
-    QPalette link = m_lblInfoURL->palette();
-    link.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    m_lblInfoURL->setPalette(link);
-    QFont underlined = m_lblInfoURL->font();
-    underlined.setUnderline(true);
-    m_lblInfoURL->setFont(underlined);
+    auto *link = new WidgetLinkLabel(this);
+    link->setObjectName(QStringLiteral("lblInfoURL"));
+    link->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    link->setOnClick([this] { lblInfoURL_Click(); });
+    placeTwips(link, 5640, 120, 3015, 255);
+    m_lblInfoURL = link;
 }
 
 void frmMain::createTable()

@@ -1,7 +1,9 @@
 #include "ui/main/frmMain.h"
 
+#include "reports/WidgetReportPrinter.h"
 #include "settings/RuntimeSettings.h"
 #include "settings/frmOptions.h"
+#include "ui/components/WidgetFileDialogs.h"
 #include "update/frmUpdate.h"
 
 #include <QPointer>
@@ -14,16 +16,25 @@ void UseStandardWindows(MainWindowServices &services)
     SettingsStore &store = services.store;
     services.loadOptions = [&store](QWidget *) { frmOptions::LoadRuntimeSettings(store, RuntimeSettings); };
 
-    // One update window for the whole run, owned by the window that opened it.
+    // One update window for the whole run, owned by the window that opened it;
+    // the start-up check and the update command share it.
     auto window = std::make_shared<QPointer<frmUpdate>>();
     DataServerClient &client = services.client;
     Prompts &prompts = services.prompts;
     Desktop &desktop = services.desktop;
-    services.showUpdateWindow = [&client, &prompts, &desktop, window](QWidget *owner) {
+    auto updateWindow = [&client, &prompts, &desktop, window](QWidget *owner) -> frmUpdate & {
         if (!*window)
             *window = new frmUpdate(client, prompts, desktop, owner);
-        (*window)->showModeless();
+        return **window;
     };
+    services.showUpdateWindow = [updateWindow](QWidget *owner) { updateWindow(owner).showModeless(); };
+    services.openUpdateWindow = [updateWindow](QWidget *owner) { updateWindow(owner).showModal(); };
+
+    auto dialogs = std::make_shared<WidgetFileDialogs>();
+    services.dialogs = dialogs;
+    // The printer prints on the dialogs' chosen printer, so it keeps them alive.
+    services.printer = std::shared_ptr<ReportPrinter>(new WidgetReportPrinter(*dialogs),
+                                                      [dialogs](ReportPrinter *printer) { delete printer; });
 }
 
 } // namespace fux::ui

@@ -52,6 +52,7 @@ frmStats::frmStats(SettingsStore &store, QWidget *owner)
     , m_painter(m_image)
     , m_chart(m_painter, ZoneColours, RankHistory)
 {
+    setObjectName(QStringLiteral("frmStats"));
     setWindowTitle(fux::windowTitle(QStringLiteral("Statistiken")));
     setFixedSize(twips(9015), twips(4500));
     // The places in twips are made for the classic 8 pt dialog face.

@@ -1,0 +1,148 @@
+#include "ui/main/frmMain.h"
+
+#include "core/ProgramState.h"
+#include "data/DataServerClient.h"
+#include "exchange/frmExport.h"
+#include "reports/PrintReport.h"
+#include "reports/frmHTML.h"
+#include "settings/RuntimeSettings.h"
+#include "settings/frmOptions.h"
+#include "ui/components/ctrStatusProgressBar.h"
+#include "ui/main/WindowOpening.h"
+#include "ui/stats/frmStats.h"
+#include "update/frmInfo.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace fux::ui {
+
+namespace {
+const QString NoMatchdaysMessage = QStringLiteral("Für diese Liga sind keine Spieltage vorhanden.");
+
+// Runs the window's modal show; a window whose construction or load failed
+// half-way is dropped, so the next command starts with a fresh one.
+template<typename Window, typename Create, typename Show>
+bool openOnce(Window *&window, Create create, Show show)
+{
+    try {
+        if (!window)
+            window = create();
+        if (!window)
+            return false;
+        show(*window);
+        return true;
+    } catch (...) {
+        delete window;
+        window = nullptr;
+        throw;
+    }
+}
+} // namespace
+
+void frmMain::connectCommands()
+{
+    connect(m_cmdPrintTable, &QPushButton::clicked, this, [this] { printReport(true, false); });
+    connect(m_cmdPrintDay, &QPushButton::clicked, this, [this] { printReport(false, true); });
+    connect(m_cmdPrintTableDay, &QPushButton::clicked, this, [this] { printReport(true, true); });
+    connect(m_cmdHTMLExport, &QPushButton::clicked, this, &frmMain::cmdHTMLExport_Click);
+    connect(m_cmdExport, &QPushButton::clicked, this, &frmMain::cmdExport_Click);
+    connect(m_cmdStatistics, &QPushButton::clicked, this, &frmMain::cmdStatistics_Click);
+    connect(m_cmdPreferences, &QPushButton::clicked, this, &frmMain::cmdPreferences_Click);
+    connect(m_cmdUpdateProgram, &QPushButton::clicked, this, &frmMain::cmdUpdateProgram_Click);
+    connect(m_cmdInfo, &QPushButton::clicked, this, &frmMain::cmdInfo_Click);
+    connect(m_cmdReportBug, &QPushButton::clicked, this, &frmMain::cmdReportBug_Click);
+}
+
+void frmMain::printReport(bool printTable, bool printDay)
+{
+    const int md = m_cmbDays[0]->currentIndex() + 1;
+    // A league without fixtures has no matchday to print.
+    if (md < 1) {
+        m_services.prompts.message(NoMatchdaysMessage, MessageIcon::Exclamation);
+        return;
+    }
+    if (!m_services.dialogs || !m_services.printer) {
+        m_services.prompts.message(WindowFailedMessage(QStringLiteral("Drucken")), MessageIcon::Exclamation);
+        return;
+    }
+    PrintReport(md, CurrentLeague, printTable, printDay, *m_services.dialogs, *m_services.printer,
+                m_services.prompts);
+}
+
+void frmMain::cmdHTMLExport_Click()
+{
+    OpenWindowGuarded(m_services.prompts, QStringLiteral("HTML-Export"), [this] {
+        if (!m_services.dialogs)
+            return false;
+        // Loaded afresh on every opening with the league and matchday shown here.
+        frmHTML window(m_services.store, m_services.prompts, *m_services.dialogs, m_services.client.host(),
+                       m_cmbDays[0]->currentIndex(), this);
+        window.exec();
+        return true;
+    });
+}
+
+void frmMain::cmdExport_Click()
+{
+    OpenWindowGuarded(m_services.prompts, QStringLiteral("Datei Im-/Export"), [this] {
+        if (!m_services.dialogs)
+            return false;
+        // The paths typed last time are not kept between openings.
+        frmExport window({m_services.store, m_services.prompts, *m_services.dialogs, m_services.client,
+                          *m_ctrStatusProgress, [this] { UpdateData(CurrentLeague); }},
+                         this);
+        window.exec();
+        return true;
+    });
+}
+
+void frmMain::cmdStatistics_Click()
+{
+    OpenWindowGuarded(m_services.prompts, QStringLiteral("Statistiken"), [this] {
+        return openOnce(
+            m_frmStats, [this] { return new frmStats(m_services.store, this); },
+            [](frmStats &window) { window.exec(); });
+    });
+}
+
+void frmMain::cmdPreferences_Click()
+{
+    OpenWindowGuarded(m_services.prompts, QStringLiteral("Einstellungen"), [this] {
+        return openOnce(
+            m_frmOptions, [this] { return new frmOptions(m_services.store, RuntimeSettings, this); },
+            [](frmOptions &window) { window.showModal(); });
+    });
+}
+
+void frmMain::cmdUpdateProgram_Click()
+{
+    OpenWindowGuarded(m_services.prompts, QStringLiteral("Update"), [this] {
+        if (!m_services.openUpdateWindow)
+            return false;
+        m_services.openUpdateWindow(this);
+        return true;
+    });
+}
+
+void frmMain::cmdInfo_Click()
+{
+    OpenWindowGuarded(m_services.prompts, QStringLiteral("Info"), [this] {
+        return openOnce(
+            m_frmInfo, [this] { return new frmInfo(m_services.desktop, m_services.client.host(), this); },
+            [](frmInfo &window) { window.showModal(); });
+    });
+}
+
+void frmMain::cmdReportBug_Click()
+{
+    // Nothing is reported when no browser opens.
+    m_services.desktop.openUrl(QStringLiteral("http://") + m_services.client.host() + QStringLiteral("/fux/?s=report"));
+}
+
+void frmMain::lblInfoURL_Click()
+{
+    m_services.desktop.openUrl(webSiteAddress());
+}
+
+} // namespace fux::ui
