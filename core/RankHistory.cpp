@@ -9,9 +9,7 @@ RankHistoryTable RankHistory;
 
 Standings StandingsAfter(int16_t matchday, LeagueId league)
 {
-    Standings table;
-    CalcTable(table, league, matchday);
-    return table;
+    return StandingsAfter(SeasonMatches, matchday, league);
 }
 
 Standings StandingsAfter(const SeasonData &season, int16_t matchday, LeagueId league)
