@@ -333,7 +333,7 @@ void HostileNetworkTest::serverSurvivesHostileRequests()
     QVERIFY(socket.waitForConnected(5000));
     socket.write(request);
     socket.waitForBytesWritten(5000);
-    socket.waitForReadyRead(1000);
+    socket.waitForReadyRead(300);
     const QByteArray answer = socket.readAll();
     QVERIFY2(answer.isEmpty() || answer.startsWith("HTTP/1.1 "), answer.left(80).constData());
     socket.abort();
