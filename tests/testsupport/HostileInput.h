@@ -99,10 +99,12 @@ public:
         return bytes;
     }
 
-    // A cut-off, flipped bits, a random piece, or separators doubled or dropped.
-    QString mutate(const QString &text, const QStringList &separators)
+    // A cut-off, flipped bits, a random piece, a long run of one character,
+    // or separators doubled or dropped.
+    template<typename Text>
+    Text mutate(const Text &text, const QList<Text> &separators)
     {
-        QString result = text;
+        Text result = text;
         const int steps = 1 + below(3);
         for (int step = 0; step < steps; ++step) {
             const int at = below(int(result.size()) + 1);
@@ -112,17 +114,17 @@ public:
                 break;
             case 1:
                 if (at < result.size())
-                    result[at] = QChar(char16_t(result.at(at).unicode() ^ (1u << below(16))));
+                    result[at] = flipped(result.at(at));
                 break;
             case 2:
-                result.insert(at, randomText(12));
+                result.insert(at, piece(result));
                 break;
             case 3:
                 result.remove(at, below(20));
                 break;
             case 4:
             case 5: {
-                const QString &separator = separators.at(below(int(separators.size())));
+                const Text &separator = separators.at(below(int(separators.size())));
                 const qsizetype found = result.indexOf(separator, at);
                 if (found < 0)
                     break;
@@ -133,52 +135,11 @@ public:
                 break;
             }
             case 6:
-                result.insert(at, QString(below(4000), anyChar()));
+                result.insert(at, Text(below(4000), anyUnit(result)));
                 break;
             default:
                 if (at < result.size())
-                    result[at] = anyChar();
-                break;
-            }
-        }
-        return result;
-    }
-
-    QByteArray mutate(const QByteArray &bytes, const QList<QByteArray> &separators)
-    {
-        QByteArray result = bytes;
-        const int steps = 1 + below(3);
-        for (int step = 0; step < steps; ++step) {
-            const int at = below(int(result.size()) + 1);
-            switch (below(7)) {
-            case 0:
-                result.truncate(at);
-                break;
-            case 1:
-                if (at < result.size())
-                    result[at] = char(result.at(at) ^ char(1 << below(8)));
-                break;
-            case 2:
-                result.insert(at, randomBytes(12));
-                break;
-            case 3:
-                result.remove(at, below(20));
-                break;
-            case 4:
-            case 5: {
-                const QByteArray &separator = separators.at(below(int(separators.size())));
-                const qsizetype found = result.indexOf(separator, at);
-                if (found < 0)
-                    break;
-                if (percent(50))
-                    result.insert(found, separator);
-                else
-                    result.remove(found, separator.size());
-                break;
-            }
-            default:
-                if (at < result.size())
-                    result[at] = char(below(256));
+                    result[at] = anyUnit(result);
                 break;
             }
         }
@@ -200,6 +161,13 @@ public:
     std::mt19937 &engine() { return m_random; }
 
 private:
+    QChar flipped(QChar c) { return QChar(char16_t(c.unicode() ^ (1u << below(16)))); }
+    char flipped(char c) { return char(c ^ char(1 << below(8))); }
+    QString piece(const QString &) { return randomText(12); }
+    QByteArray piece(const QByteArray &) { return randomBytes(12); }
+    QChar anyUnit(const QString &) { return anyChar(); }
+    char anyUnit(const QByteArray &) { return char(below(256)); }
+
     std::mt19937 m_random;
 };
 
