@@ -1,4 +1,5 @@
 #include "testsupport/ModalDriver.h"
+#include "testsupport/PrintChecks.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedFileDialogs.h"
 #include "ui/components/WidgetFileDialogs.h"
@@ -14,14 +15,9 @@
 
 using namespace fux;
 using fux::test::ScriptedFileDialogs;
+using fux::test::expectOffscreenDialogNotice;
 
 namespace {
-// The offscreen platform says so for every top-level dialog it shows.
-void expectOffscreenDialogNotice()
-{
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
-}
-
 const QString FuxFilter = QStringLiteral("FUX-Daten Datei (*.fux)|*.fux|Alle Dateien (*.*)|*.*");
 const QString HtmlFilter =
     QStringLiteral("HTML-Dateien (*.html)|*.html|Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");

@@ -5,6 +5,7 @@
 #include "data/Windows1252.h"
 #include "testsupport/MainWindowRig.h"
 #include "testsupport/ModalDriver.h"
+#include "testsupport/PrintChecks.h"
 #include "ui/stats/frmStats.h"
 
 #include <QCheckBox>
@@ -21,11 +22,16 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 using namespace fux;
 using fux::test::MainWindowRig;
+using fux::test::expectOffscreenDialogNotice;
+using fux::test::pdfText;
+using fux::test::simplifiedLines;
 
 namespace {
 
@@ -70,42 +76,37 @@ QStringList shownTable(MainWindowRig &rig)
     return rows;
 }
 
-QString pdfText(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QStringList simplifiedLines(const QString &text)
-{
-    QStringList result;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        if (!line.simplified().isEmpty())
-            result << line.simplified();
-    return result;
-}
-
-// The offscreen platform says so for every Qt file and print dialog it shows.
-void expectOffscreenDialogNotice()
-{
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
-}
-
-// Clicks button, which opens a modal window; inspect runs on that window,
-// which is then closed with Escape. False when no window opened.
-bool openAndEscape(QPushButton *button, const std::function<void(QWidget *)> &inspect)
+// Clicks button, which opens a modal window; once ready says so, inspect runs
+// on that window, which is then closed with Escape. False when no window
+// opened. The wait returns to the event loop between looks, as the window may
+// itself be loading inside a nested event loop.
+bool openAndEscape(QPushButton *button, const std::function<void(QWidget *)> &inspect,
+                   const std::function<bool(QWidget *)> &ready = {})
 {
     bool seen = false;
     test::onNextModal([&](QWidget *window) {
-        seen = true;
-        inspect(window);
-        QTest::keyClick(window, Qt::Key_Escape);
+        auto *poll = new QTimer(window);
+        auto waited = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, window, [&, window, poll, waited] {
+            *waited += poll->interval();
+            if (ready && !ready(window) && *waited < 30000)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            seen = true;
+            inspect(window);
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        poll->start(20);
     });
     button->click();
     return seen && !QApplication::activeModalWidget();
+}
+
+bool statisticsLoaded(QWidget *window)
+{
+    auto *stats = qobject_cast<ui::frmStats *>(window);
+    return stats && stats->isLoaded();
 }
 
 template<typename T>
@@ -115,21 +116,6 @@ T *child(QWidget *window, const char *name)
     if (!found)
         qWarning("no control %s in %s", name, qPrintable(window->objectName()));
     return found;
-}
-
-// The Qt print dialog, answered with "print to a PDF file" at path.
-void answerPrintDialogWithPdf(const QString &path)
-{
-    expectOffscreenDialogNotice();
-    test::onNextModal([path](QWidget *modal) {
-        auto *dialog = qobject_cast<QPrintDialog *>(modal);
-        QVERIFY(dialog);
-        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
-        QVERIFY(fileName);
-        fileName->setText(path);
-        dialog->accept();
-    });
 }
 
 // The Qt save dialog, answered with name typed into its file name field.
@@ -284,12 +270,12 @@ void EndToEndTest::everySecondaryWindowFromItsCommand()
         auto *stats = qobject_cast<ui::frmStats *>(statsWindow);
         QVERIFY(stats);
         QCOMPARE(stats->windowTitle(), QStringLiteral("Statistiken  -  FUX 08/09 v2.0.0"));
-        QTRY_VERIFY_WITH_TIMEOUT(stats->isLoaded(), 30000);
+        QVERIFY(stats->isLoaded());
         QCOMPARE(child<QComboBox>(stats, "cmbLiga")->currentText(), QStringLiteral("1. Bundesliga"));
         QCOMPARE(child<QComboBox>(stats, "cmbTeam")->currentText(), firstClub);
         QVERIFY(!child<QLabel>(stats, "lblLoadData")->isVisible());
         QVERIFY(!stats->lastDrawing().isEmpty());
-    }));
+    }, statisticsLoaded));
 
     QVERIFY2(rig.prompts.shown.isEmpty(), qPrintable(rig.prompts.texts().join(QLatin1Char('|'))));
     QVERIFY(rig.desktop.opened.isEmpty());
@@ -310,7 +296,8 @@ void EndToEndTest::printTableAndMatchdayToPdf()
     const int day = rig.control<QComboBox>(QStringLiteral("cmbDays_0"))->currentIndex() + 1;
     QVERIFY(day > 0);
 
-    answerPrintDialogWithPdf(tablePdf);
+    expectOffscreenDialogNotice();
+    test::printNextDialogToFile(tablePdf);
     button(rig, "cmdPrintTable")->click();
     QVERIFY2(rig.prompts.shown.isEmpty(), qPrintable(rig.prompts.texts().join(QLatin1Char('|'))));
     // The zone separators aside, one line per row.
@@ -331,7 +318,8 @@ void EndToEndTest::printTableAndMatchdayToPdf()
 
     window.ToggleDayMenu();
     QTRY_VERIFY(window.isDayMenuOpen());
-    answerPrintDialogWithPdf(dayPdf);
+    expectOffscreenDialogNotice();
+    test::printNextDialogToFile(dayPdf);
     button(rig, "cmdPrintDay")->click();
     QVERIFY2(rig.prompts.shown.isEmpty(), qPrintable(rig.prompts.texts().join(QLatin1Char('|'))));
     const QStringList matchday = simplifiedLines(pdfText(dayPdf));
@@ -482,7 +470,7 @@ void EndToEndTest::statisticsOfTheShownLeague()
     QVERIFY(openAndEscape(button(rig, "cmdStatistics"), [&](QWidget *statsWindow) {
         auto *stats = qobject_cast<ui::frmStats *>(statsWindow);
         QVERIFY(stats);
-        QTRY_VERIFY_WITH_TIMEOUT(stats->isLoaded(), 30000);
+        QVERIFY(stats->isLoaded());
         QCOMPARE(child<QComboBox>(stats, "cmbLiga")->currentIndex(), league);
         auto *teams = child<QComboBox>(stats, "cmbTeam");
         QCOMPARE(teams->count(), TeamCount(league));
@@ -490,7 +478,7 @@ void EndToEndTest::statisticsOfTheShownLeague()
             QCOMPARE(teams->itemText(club), ClubName(league, club));
         QCOMPARE(teams->currentText(), ClubName(league, 3));
         QVERIFY(!stats->lastDrawing().isEmpty());
-    }));
+    }, statisticsLoaded));
     QVERIFY2(rig.prompts.shown.isEmpty(), qPrintable(rig.prompts.texts().join(QLatin1Char('|'))));
 }
 

@@ -5,6 +5,7 @@
 #include "reports/PrintReport.h"
 #include "testsupport/MainWindowRig.h"
 #include "testsupport/ModalDriver.h"
+#include "testsupport/PrintChecks.h"
 #include "testsupport/ScriptedFileDialogs.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/main/WindowOpening.h"
@@ -23,19 +24,6 @@ using namespace fux;
 using fux::test::MainWindowRig;
 
 namespace {
-
-class RecordingReportPrinter final : public ReportPrinter
-{
-public:
-    bool printLines(const ReportLines &lines, QString &problem) override
-    {
-        printed.append(lines);
-        problem = failure;
-        return failure.isEmpty();
-    }
-    QList<ReportLines> printed;
-    QString failure;
-};
 
 // The main window against the bundled data server, with scripted dialogs and a
 // printer that keeps what it was given.
@@ -62,7 +50,7 @@ struct CommandRig
 
     MainWindowRig rig;
     std::shared_ptr<test::ScriptedFileDialogs> dialogs = std::make_shared<test::ScriptedFileDialogs>();
-    std::shared_ptr<RecordingReportPrinter> printer = std::make_shared<RecordingReportPrinter>();
+    std::shared_ptr<test::RecordingReportPrinter> printer = std::make_shared<test::RecordingReportPrinter>();
 };
 
 void openDayMenu(ui::frmMain &window)
@@ -226,7 +214,7 @@ void MainWindowCommandsTest::printNotDone()
     } else if (dialogError < 0) {
         commands.dialogs->confirmPrinter(QStringLiteral("Drucker"));
     }
-    commands.printer->failure = printerFailure;
+    commands.printer->failWith = printerFailure;
     commands.click(QStringLiteral("cmdPrintTable"));
 
     QCOMPARE(commands.dialogs->printerRequests.size(), 1);
@@ -246,7 +234,7 @@ void MainWindowCommandsTest::printWithoutMatchdays()
     // No server and nothing stored: the matchday list is empty, so the print command says there is nothing to print and asks for no printer.
     MainWindowRig rig;
     auto dialogs = std::make_shared<test::ScriptedFileDialogs>();
-    auto printer = std::make_shared<RecordingReportPrinter>();
+    auto printer = std::make_shared<test::RecordingReportPrinter>();
     rig.adjustServices = [&](ui::MainWindowServices &services) {
         services.dialogs = dialogs;
         services.printer = printer;

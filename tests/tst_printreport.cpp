@@ -5,6 +5,7 @@
 #include "core/Weekdays.h"
 #include "reports/PrintReport.h"
 #include "testsupport/GeneratedSeasons.h"
+#include "testsupport/PrintChecks.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/ReportSeasons.h"
 #include "testsupport/ScriptedFileDialogs.h"
@@ -396,28 +397,13 @@ void PrintReportTest::footer()
     QCOMPARE(lines.at(0).text.indexOf(QStringLiteral("FUX v")), 50);
 }
 
-namespace {
-class RecordingPrinter final : public ReportPrinter
-{
-public:
-    bool printLines(const ReportLines &lines, QString &problem) override
-    {
-        printed.append(lines);
-        problem = failWith;
-        return failWith.isEmpty();
-    }
-    QList<ReportLines> printed;
-    QString failWith;
-};
-} // namespace
-
 void PrintReportTest::printReportAsksForPrinter()
 {
     // The print command asks for a printer, makes it the program's printer and prints the report of SeasonMatches.
     test::GenerateFullSeason(SeasonMatches, 1, 5);
     test::ScriptedFileDialogs dialogs;
     dialogs.confirmPrinter(QStringLiteral("Laser"));
-    RecordingPrinter printer;
+    test::RecordingReportPrinter printer;
     test::RecordingPrompts prompts;
     PrintReport(4, 1, true, true, dialogs, printer, prompts);
 
@@ -433,7 +419,7 @@ void PrintReportTest::printReportCancelled()
 {
     // A cancelled printer dialog prints nothing and shows nothing.
     test::ScriptedFileDialogs dialogs;
-    RecordingPrinter printer;
+    test::RecordingReportPrinter printer;
     test::RecordingPrompts prompts;
     PrintReport(1, 0, true, false, dialogs, printer, prompts);
     QVERIFY(printer.printed.isEmpty());
@@ -446,7 +432,7 @@ void PrintReportTest::printReportFailureShown()
     // A failure of the printing system is shown as a German message with the exclamation icon.
     test::ScriptedFileDialogs dialogs;
     dialogs.confirmPrinter(QStringLiteral("Laser"));
-    RecordingPrinter printer;
+    test::RecordingReportPrinter printer;
     printer.failWith = QStringLiteral("Der Drucker konnte nicht geöffnet werden.");
     test::RecordingPrompts prompts;
     PrintReport(1, 0, false, true, dialogs, printer, prompts);

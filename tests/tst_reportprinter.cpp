@@ -3,6 +3,7 @@
 #include "reports/WidgetReportPrinter.h"
 #include "testsupport/GeneratedSeasons.h"
 #include "testsupport/ModalDriver.h"
+#include "testsupport/PrintChecks.h"
 #include "testsupport/RecordingPrompts.h"
 #include "ui/components/WidgetFileDialogs.h"
 
@@ -16,33 +17,18 @@
 #include <QtTest>
 
 using namespace fux;
+using fux::test::expectOffscreenDialogNotice;
+using fux::test::pdfText;
+using fux::test::printNextDialogToFile;
+using fux::test::simplifiedLines;
 
 namespace {
-// The text of a PDF file, pages separated by form feeds; empty when pdftotext is missing.
-QString pdfText(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QString pdfFonts(const QString &path)
 {
     QProcess process;
     process.start(QStringLiteral("pdffonts"), {path});
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QStringList simplifiedLines(const QString &text)
-{
-    QStringList result;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        if (!line.simplified().isEmpty())
-            result << line.simplified();
-    return result;
 }
 
 // Prints lines into the PDF file path through the report printer.
@@ -55,25 +41,6 @@ bool printToPdf(const ReportLines &lines, const QString &path, QString &problem)
     return reportPrinter.printLines(lines, problem);
 }
 
-// Answers the next print dialog with "Print to File (PDF)" into outputFile.
-void printNextDialogToFile(const QString &outputFile)
-{
-    test::onNextModal([outputFile](QWidget *modal) {
-        auto *dialog = qobject_cast<QPrintDialog *>(modal);
-        QVERIFY(dialog);
-        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
-        QVERIFY(fileName);
-        fileName->setText(outputFile);
-        dialog->accept();
-    });
-}
-
-// The offscreen platform says so for every top-level dialog it shows.
-void expectOffscreenDialogNotice()
-{
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
-}
 } // namespace
 
 class ReportPrinterTest final : public QObject
