@@ -4,7 +4,10 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -34,6 +37,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fux0809"));
+    // Qt's own file and print dialogs speak the program's language.
+    QTranslator qtGerman;
+    if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtGerman);
 
     // FUX_EXIT_AFTER_PAINT=main or =bare (an empty window of the same size)
     // lets the start-up benchmark time the whole process.

@@ -2,6 +2,7 @@
 
 #include "core/AppInfo.h"
 #include "exchange/DataFile.h"
+#include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/clsCommonDialog.h"
 
@@ -33,6 +34,7 @@ frmExport::frmExport(Collaborators collaborators, QWidget *owner)
     setObjectName(QStringLiteral("frmExport"));
     setWindowTitle(fux::windowTitle(QStringLiteral("Datei Im-/Export")));
     setFixedSize(ui::twips(6000), ui::twips(3780));
+    ui::useWindowFont(this);
 
     auto *exportFrame = new QGroupBox(QStringLiteral("Dateiexport"), this);
     exportFrame->setObjectName(QStringLiteral("Frame2"));

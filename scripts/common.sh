@@ -9,7 +9,7 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$FUX_ROOT")}"
 
 FUX_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-websockets-dev
+  qt6-base-dev qt6-base-dev-tools qt6-httpserver-dev qt6-websockets-dev qt6-translations-l10n
   libqt6sql6-sqlite libgl-dev
   libbenchmark-dev
   fonts-liberation
