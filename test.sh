@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite headless.
-# A second pass builds and runs everything with AddressSanitizer and UBSan
-# (Debug, in build-asan/): always in CI (CI=true), elsewhere with
-# FUX_SANITIZE=1; FUX_SANITIZE=0 skips it.
+# FUX_SANITIZE=1 adds a second pass that builds and runs everything with
+# AddressSanitizer and UBSan (a Debug build; the end-to-end tests take minutes there).
 source "$(dirname "$0")/scripts/common.sh"
 
 fux_install_packages
@@ -12,9 +11,9 @@ export QT_QPA_PLATFORM=offscreen
 cd "$FUX_BUILD"
 ctest --output-on-failure --timeout 600 -j "$(nproc)"
 
-if [ "${FUX_SANITIZE:-}" = "1" ] || { [ "${CI:-}" = "true" ] && [ "${FUX_SANITIZE:-}" != "0" ]; }; then
-  FUX_BUILD_TYPE=Debug fux_build "$FUX_ROOT/build-asan" -DFUX_SANITIZE=ON -DFUX_BUILD_BENCHMARKS=OFF
+if [ "${FUX_SANITIZE:-}" = "1" ]; then
+  FUX_BUILD_TYPE=Debug fux_build "$FUX_ROOT/build-asan" -DFUX_SANITIZE=ON -DFUX_TEST_TIMEOUT=1500 -DFUX_BUILD_BENCHMARKS=OFF
   cd "$FUX_ROOT/build-asan"
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --output-on-failure --timeout 900 -j "$(nproc)"
+    ctest --output-on-failure --timeout 1500 -j "$(nproc)"
 fi

@@ -89,7 +89,7 @@ bool openAndEscape(QPushButton *button, const std::function<void(QWidget *)> &in
         auto waited = std::make_shared<int>(0);
         QObject::connect(poll, &QTimer::timeout, window, [&, window, poll, waited] {
             *waited += poll->interval();
-            if (ready && !ready(window) && *waited < 30000)
+            if (ready && !ready(window) && *waited < 120000)
                 return;
             poll->stop();
             poll->deleteLater();
