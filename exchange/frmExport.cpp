@@ -4,6 +4,7 @@
 #include "exchange/DataFile.h"
 #include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
+#include "ui/components/WidgetPlacement.h"
 #include "ui/components/clsCommonDialog.h"
 
 #include <QCoreApplication>
@@ -18,10 +19,9 @@ namespace fux {
 namespace {
 const QString DataFileFilter = QStringLiteral("FUX-Daten Datei (*.fux)|*.fux|Alle Dateien (*.*)|*.*");
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption)
+QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &twipsPlace, const QString &caption)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
+    auto *button = ui::addControl<QPushButton>(parent, name, twipsPlace, caption);
     button->setAutoDefault(false);
     return button;
 }
@@ -36,41 +36,35 @@ frmExport::frmExport(Collaborators collaborators, QWidget *owner)
     setFixedSize(ui::twips(6000), ui::twips(3780));
     ui::useWindowFont(this);
 
-    auto *exportFrame = new QGroupBox(QStringLiteral("Dateiexport"), this);
-    exportFrame->setObjectName(QStringLiteral("Frame2"));
-    ui::placeTwips(exportFrame, 120, 60, 5760, 1335);
-    auto *importFrame = new QGroupBox(QStringLiteral("Dateiimport"), this);
-    importFrame->setObjectName(QStringLiteral("Frame1"));
-    ui::placeTwips(importFrame, 120, 1455, 5760, 1695);
+    auto *exportFrame = ui::addControl<QGroupBox>(this, QStringLiteral("Frame2"), {120, 60, 5760, 1335},
+                                                  QStringLiteral("Dateiexport"));
+    auto *importFrame = ui::addControl<QGroupBox>(this, QStringLiteral("Frame1"), {120, 1455, 5760, 1695},
+                                                  QStringLiteral("Dateiimport"));
 
     QGroupBox *frames[2] = {importFrame, exportFrame};
     for (int i = 0; i < 2; ++i) {
-        m_txtFile[i] = new QLineEdit(frames[i]);
-        m_txtFile[i]->setObjectName(QStringLiteral("txtFile_%1").arg(i));
-        ui::placeTwips(m_txtFile[i], 240, 360, 4695, 315);
-        m_cmdBrowseForFile[i] = makeButton(frames[i], QStringLiteral("cmdBrowseForFile_%1").arg(i), QStringLiteral("..."));
-        ui::placeTwips(m_cmdBrowseForFile[i], 5040, 360, 495, 315);
+        m_txtFile[i] = ui::addControl<QLineEdit>(frames[i], QStringLiteral("txtFile_%1").arg(i), {240, 360, 4695, 315});
+        m_cmdBrowseForFile[i] = makeButton(frames[i], QStringLiteral("cmdBrowseForFile_%1").arg(i),
+                                           {5040, 360, 495, 315}, QStringLiteral("..."));
         connect(m_txtFile[i], &QLineEdit::textChanged, this, [this, i] { txtFile_Change(i); });
         connect(m_cmdBrowseForFile[i], &QPushButton::clicked, this, [this, i] { cmdBrowseForFile_Click(i); });
     }
 
-    m_cmdExportFile = makeButton(exportFrame, QStringLiteral("cmdExportFile"), QStringLiteral("In Datei exportieren"));
-    ui::placeTwips(m_cmdExportFile, 240, 810, 2295, 375);
+    m_cmdExportFile = makeButton(exportFrame, QStringLiteral("cmdExportFile"), {240, 810, 2295, 375},
+                                 QStringLiteral("In Datei exportieren"));
     m_cmdExportFile->setEnabled(false);
     connect(m_cmdExportFile, &QPushButton::clicked, this, &frmExport::cmdExportFile_Click);
 
-    m_lblFileExists = new QLabel(QStringLiteral("Datei existiert nicht"), importFrame);
-    m_lblFileExists->setObjectName(QStringLiteral("lblFileExists"));
+    m_lblFileExists = ui::addControl<QLabel>(importFrame, QStringLiteral("lblFileExists"), {240, 720, 4695, 255},
+                                             QStringLiteral("Datei existiert nicht"));
     m_lblFileExists->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    ui::placeTwips(m_lblFileExists, 240, 720, 4695, 255);
     m_lblFileExists->hide();
-    m_cmdImportFile = makeButton(importFrame, QStringLiteral("cmdImportFile"), QStringLiteral("Von Datei importieren"));
-    ui::placeTwips(m_cmdImportFile, 240, 1140, 2295, 375);
+    m_cmdImportFile = makeButton(importFrame, QStringLiteral("cmdImportFile"), {240, 1140, 2295, 375},
+                                 QStringLiteral("Von Datei importieren"));
     m_cmdImportFile->setEnabled(false);
     connect(m_cmdImportFile, &QPushButton::clicked, this, &frmExport::cmdImportFile_Click);
 
-    m_cmdClose = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("Schließen"));
-    ui::placeTwips(m_cmdClose, 4425, 3270, 1455, 375);
+    m_cmdClose = makeButton(this, QStringLiteral("cmdClose"), {4425, 3270, 1455, 375}, QStringLiteral("Schließen"));
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
     const QWidget *tabOrder[] = {m_txtFile[1], m_cmdBrowseForFile[1], m_cmdExportFile, m_txtFile[0],
