@@ -1,3 +1,4 @@
+#include "core/Session.h"
 #include "data/DataServerClient.h"
 #include "settings/SettingsStore.h"
 #include "ui/components/WidgetPrompts.h"
@@ -54,12 +55,15 @@ int main(int argc, char *argv[])
         return app.exec();
     }
 
+    fux::Session session;
+    // FUX_TODAY=YYYY-MM-DD opens the season as on that day.
+    session.setFixedToday(fux::TodayFromEnvironment());
     fux::SettingsStore store;
     fux::ui::WidgetPrompts prompts;
     fux::ui::WidgetDesktop desktop;
-    fux::DataServerClient client(store, prompts);
+    fux::DataServerClient client(store, prompts, session.settings());
 
-    fux::ui::MainWindowServices services{store, prompts, desktop, client, {}, {}, {}, {}, {}};
+    fux::ui::MainWindowServices services{session, store, prompts, desktop, client, {}, {}, {}, {}, {}};
     fux::ui::UseStandardWindows(services);
     fux::ui::frmMain window(services);
     window.Form_Load();

@@ -2,10 +2,10 @@
 // leagues (letting events through after every club, as the window does), then
 // the three drawing steps executed on the chart image.
 #include "bench/BenchSeasons.h"
-#include "core/Clock.h"
 #include "core/League.h"
 #include "core/RankHistory.h"
 #include "core/Season.h"
+#include "core/Session.h"
 #include "core/Standings.h"
 #include "core/StatusProgress.h"
 #include "data/SeasonParser.h"
@@ -16,38 +16,54 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 using namespace fux;
 
 namespace {
+// The real seasons on 23.03.2009, as the statistics window sees them.
+Session &benchSession()
+{
+    static Session session;
+    return session;
+}
+
 void loadRealSeasons()
 {
+    Session &session = benchSession();
     SilentStatusProgress status;
     for (LeagueId league : {0, 1}) {
         const QString text = bench::RealSeasonText(league);
         if (!text.isEmpty())
-            ParseSeason(TeamTable, text, status, league);
+            ParseSeason(session.season(), session.table(), text, status, league);
     }
-    Clock::setFixedNow(QDateTime(QDate(2009, 3, 23), QTime(12, 0)));
+    session.setFixedToday(QDate(2009, 3, 23));
+}
+
+void buildRankHistory(const std::function<void()> &letEventsThrough = {})
+{
+    Session &session = benchSession();
+    BuildRankHistory(session.season(), session.rankHistory(), letEventsThrough);
 }
 
 void drawChart(QImage &image, LeagueId league, int club)
 {
+    const Session &session = benchSession();
     ChartPainter painter(image);
-    StatsChart chart(painter, ZoneColours, RankHistory);
-    painter.execute(chart.Draw(league, club, ChartStateFor(SeasonMatches, league, Clock::today())));
+    StatsChart chart(painter, session.zoneColours(), session.rankHistory());
+    painter.execute(chart.Draw(league, club, ChartStateFor(session.season(), league, session.today())));
 }
 
 void BM_BuildRankHistory(benchmark::State &state)
 {
     for (auto _ : state)
-        BuildRankHistory([] { QCoreApplication::processEvents(); });
+        buildRankHistory([] { QCoreApplication::processEvents(); });
 }
 BENCHMARK(BM_BuildRankHistory)->Unit(benchmark::kMillisecond);
 
 void BM_DrawChart(benchmark::State &state)
 {
-    BuildRankHistory();
+    buildRankHistory();
     QImage image(585, 257, QImage::Format_RGB32);
     for (auto _ : state)
         drawChart(image, 0, 9);
@@ -58,7 +74,7 @@ void BM_CommandToDrawnChart(benchmark::State &state)
 {
     QImage image(585, 257, QImage::Format_RGB32);
     for (auto _ : state) {
-        BuildRankHistory([] { QCoreApplication::processEvents(); });
+        buildRankHistory([] { QCoreApplication::processEvents(); });
         drawChart(image, 0, 9);
     }
 }
@@ -69,7 +85,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    FillZoneColours();
     loadRealSeasons();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

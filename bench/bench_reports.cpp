@@ -1,6 +1,5 @@
 // The report and HTML export of the real season: each computes the table twice.
 #include "bench/BenchSeasons.h"
-#include "core/Clock.h"
 #include "core/League.h"
 #include "core/Season.h"
 #include "reports/HtmlExport.h"
@@ -13,7 +12,7 @@ namespace {
 void BM_WholeReport(benchmark::State &state)
 {
     const fux::SeasonData season = fux::bench::RealSeason(0);
-    const QDateTime now = fux::Clock::now();
+    const QDateTime now = QDateTime::currentDateTime();
     for (auto _ : state)
         benchmark::DoNotOptimize(fux::BuildReport(season, 17, 0, true, true, now));
 }
@@ -21,7 +20,6 @@ BENCHMARK(BM_WholeReport)->Unit(benchmark::kMicrosecond);
 
 void BM_HtmlExportFile(benchmark::State &state)
 {
-    fux::FillZoneColours();
     const fux::SeasonData season = fux::bench::RealSeason(0);
     for (auto _ : state)
         benchmark::DoNotOptimize(fux::HtmlExportFileBytes(

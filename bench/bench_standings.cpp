@@ -82,7 +82,7 @@ void BM_BuildRankHistory(benchmark::State &state)
     const SeasonData &season = benchSeason();
     auto history = std::make_unique<RankHistoryTable>();
     for (auto _ : state) {
-        BuildRankHistory(season, *history, QDate(2009, 6, 1));
+        BuildRankHistory(season, *history);
         benchmark::DoNotOptimize((*history)(0, 0, 33));
     }
 }
@@ -96,7 +96,7 @@ void BM_BuildRankHistory_WithCallback(benchmark::State &state)
     int calls = 0;
     const std::function<void()> letEventsThrough = [&calls] { ++calls; };
     for (auto _ : state) {
-        BuildRankHistory(season, *history, QDate(2009, 6, 1), letEventsThrough);
+        BuildRankHistory(season, *history, letEventsThrough);
         benchmark::DoNotOptimize(calls);
     }
 }

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -37,9 +38,10 @@ QTemporaryDir &cachedConfigHome()
         fux::SettingsStore store;
         fux::SilentStatusProgress status;
         fux::Standings table;
+        auto season = std::make_unique<fux::SeasonData>();
         for (fux::LeagueId league = 0; league < fux::LeagueCount; ++league) {
-            fux::ParseSeason(fux::SeasonMatches, table, seasonText(league), status, league);
-            fux::SaveCache(store, fux::SeasonMatches, league);
+            fux::ParseSeason(*season, table, seasonText(league), status, league);
+            fux::SaveCache(store, *season, league);
         }
         store.WriteSetting(fux::SettingsSection::Start, QStringLiteral("autodl"), QStringLiteral("0"));
         store.WriteSetting(fux::SettingsSection::Start, QStringLiteral("autoup"), QStringLiteral("0"));

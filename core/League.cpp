@@ -6,7 +6,6 @@
 
 namespace fux {
 
-ZoneColourTable ZoneColours;
 
 namespace {
 
@@ -154,8 +153,11 @@ void ResetTeams(Standings &table, LeagueId league)
     }
 }
 
-void FillZoneColours()
+namespace {
+
+ZoneColourTable buildZoneColours()
 {
+    ZoneColourTable colours;
     // Colour of positions 1..20 per league; position 21 stays empty.
     struct Zone
     {
@@ -177,9 +179,18 @@ void FillZoneColours()
     for (const Zone &zone : zones)
         for (int position = zone.first; position <= zone.last; ++position)
             for (int league = 0; league < LeagueCount; ++league)
-                ZoneColours(league, position - 1) = QString::fromLatin1(zone.colour[league]);
+                colours(league, position - 1) = QString::fromLatin1(zone.colour[league]);
     for (int league = 0; league < LeagueCount; ++league)
-        ZoneColours(league, 20).clear();
+        colours(league, 20).clear();
+    return colours;
+}
+
+} // namespace
+
+const ZoneColourTable &LeagueZoneColours()
+{
+    static const ZoneColourTable colours = buildZoneColours();
+    return colours;
 }
 
 int64_t ColourNumber(const QString &colourText)

@@ -59,8 +59,8 @@ private:
     std::array<std::array<QString, 21>, LeagueCount> m_rows;
 };
 
-extern ZoneColourTable ZoneColours;
-void FillZoneColours();
+// The zone colours of every league's table; fixed for the season.
+const ZoneColourTable &LeagueZoneColours();
 
 // The colour number (0xBBGGRR) a "&HBBGGRR" text denotes; -1 when it is none.
 int64_t ColourNumber(const QString &colourText);

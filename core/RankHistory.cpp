@@ -1,28 +1,24 @@
 #include "core/RankHistory.h"
 
-#include "core/Clock.h"
 #include "core/TableCounts.h"
 
+#include <algorithm>
+
 namespace fux {
-
-RankHistoryTable RankHistory;
-
-Standings StandingsAfter(int16_t matchday, LeagueId league)
-{
-    return StandingsAfter(SeasonMatches, matchday, league);
-}
 
 Standings StandingsAfter(const SeasonData &season, int16_t matchday, LeagueId league)
 {
     Standings table;
-    CalcTable(season, table, league, matchday, Clock::today());
+    // Today only picks the current matchday, which a fixed matchday never asks for.
+    matchday = std::max<int16_t>(matchday, 0);
+    CalcTable(season, table, league, matchday, QDate());
     return table;
 }
 
 // The table after matchday m is the one after m - 1 plus matchday m, so each
 // league's counts grow one matchday at a time; the ranking runs again only
 // when the counts changed, since it depends on them alone.
-void BuildRankHistory(const SeasonData &season, RankHistoryTable &history, const QDate & /*today*/,
+void BuildRankHistory(const SeasonData &season, RankHistoryTable &history,
                       const std::function<void()> &letEventsThrough)
 {
     for (LeagueId league = 0; league < LeagueCount; ++league) {
@@ -45,11 +41,6 @@ void BuildRankHistory(const SeasonData &season, RankHistoryTable &history, const
             }
         }
     }
-}
-
-void BuildRankHistory(const std::function<void()> &letEventsThrough)
-{
-    BuildRankHistory(SeasonMatches, RankHistory, Clock::today(), letEventsThrough);
 }
 
 } // namespace fux

@@ -21,17 +21,12 @@ private:
     std::array<int16_t, LeagueCount * 21 * MatchdaySlots> m_ranks{};
 };
 
-extern RankHistoryTable RankHistory;
-
-// A fresh, zeroed table with league computed after matchday.
-Standings StandingsAfter(int16_t matchday, LeagueId league);
-// The same over season, with the clock's today.
+// A fresh, zeroed table with league of season computed after matchday 0..38.
 Standings StandingsAfter(const SeasonData &season, int16_t matchday, LeagueId league);
 
-// Recomputes RankHistory from SeasonMatches. letEventsThrough, when given, is
-// called after every club of every table so a window stays responsive.
-void BuildRankHistory(const std::function<void()> &letEventsThrough = {});
-void BuildRankHistory(const SeasonData &season, RankHistoryTable &history, const QDate &today,
+// Recomputes history from season. letEventsThrough, when given, is called
+// after every club of every table so a window stays responsive.
+void BuildRankHistory(const SeasonData &season, RankHistoryTable &history,
                       const std::function<void()> &letEventsThrough = {});
 
 } // namespace fux

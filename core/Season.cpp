@@ -4,7 +4,6 @@
 
 namespace fux {
 
-SeasonData SeasonMatches;
 
 void SeasonData::clear()
 {

@@ -48,9 +48,6 @@ private:
     std::array<Match, MatchSlots * LeagueCount * MatchdaySlots> m_matches{};
 };
 
-// The program-wide season data.
-extern SeasonData SeasonMatches;
-
 // The date of the first 8 characters "dd.mm.yy" of a kick-off text, years
 // 20yy; invalid when they are no such date.
 QDate KickOffDate(const QString &kickOff);

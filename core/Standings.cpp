@@ -1,6 +1,5 @@
 #include "core/Standings.h"
 
-#include "core/Clock.h"
 #include "core/TableCounts.h"
 
 #include <algorithm>
@@ -8,7 +7,6 @@
 
 namespace fux {
 
-Standings TeamTable;
 
 namespace {
 bool isLeague(LeagueId league)
@@ -43,11 +41,6 @@ void CalcTable(const SeasonData &season, Standings &table, LeagueId league, int1
         counts.addMatchday(season, day);
     counts.writeTo(table);
     RankTable(table, league);
-}
-
-void CalcTable(Standings &table, LeagueId league, int16_t &matchday)
-{
-    CalcTable(SeasonMatches, table, league, matchday, matchday == -1 ? Clock::today() : QDate());
 }
 
 void RankTable(Standings &table, LeagueId league)
@@ -89,11 +82,6 @@ int16_t CurrentMatchday(const SeasonData &season, LeagueId league, bool preferPl
     return result;
 }
 
-int16_t CurrentMatchday(LeagueId league, bool preferPlayed)
-{
-    return CurrentMatchday(SeasonMatches, league, preferPlayed, Clock::today());
-}
-
 int16_t LastBegunMatchday(const SeasonData &season, LeagueId league, const QDate &today)
 {
     int16_t result = 0;
@@ -107,11 +95,6 @@ int16_t LastBegunMatchday(const SeasonData &season, LeagueId league, const QDate
         }
     }
     return result;
-}
-
-int16_t LastBegunMatchday(LeagueId league)
-{
-    return LastBegunMatchday(SeasonMatches, league, Clock::today());
 }
 
 } // namespace fux

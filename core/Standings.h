@@ -41,23 +41,16 @@ private:
     std::array<StandingRow, LeagueCount * ClubSlots> m_rows{};
 };
 
-// The program-wide table of the shown league.
-extern Standings TeamTable;
-
 // Table of league after matchday (0..38) from season. -1 stands for the current
 // matchday (CurrentMatchday(league, false)); matchday receives the one used.
 void CalcTable(const SeasonData &season, Standings &table, LeagueId league, int16_t &matchday,
                const QDate &today);
-// The same over SeasonMatches and the clock's today.
-void CalcTable(Standings &table, LeagueId league, int16_t &matchday);
 
 // The ranking step: Rank 1..20 for the league's 20 rows from their counts.
 void RankTable(Standings &table, LeagueId league);
 
 int16_t CurrentMatchday(const SeasonData &season, LeagueId league, bool preferPlayed, const QDate &today);
-int16_t CurrentMatchday(LeagueId league, bool preferPlayed);
 
 int16_t LastBegunMatchday(const SeasonData &season, LeagueId league, const QDate &today);
-int16_t LastBegunMatchday(LeagueId league);
 
 } // namespace fux

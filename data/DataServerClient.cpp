@@ -1,7 +1,6 @@
 #include "data/DataServerClient.h"
 
 #include "core/AppInfo.h"
-#include "core/Clock.h"
 #include "data/Coding.h"
 #include "data/Windows1252.h"
 #include "settings/RuntimeSettings.h"
@@ -52,9 +51,8 @@ bool networkReportsOnline()
     return information->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
-QNetworkProxy proxyFor(const QUrl &url, const QString &hostAndPort)
+QNetworkProxy proxyFor(const RuntimeSettingsData &settings, const QUrl &url, const QString &hostAndPort)
 {
-    const RuntimeSettingsData &settings = RuntimeSettings;
     if (settings.ProxyEnabled) {
         return QNetworkProxy(QNetworkProxy::HttpProxy, settings.ProxyAddress,
                              quint16(qBound(0, settings.ProxyPort, 65535)), settings.ProxyUser,
@@ -67,9 +65,8 @@ QNetworkProxy proxyFor(const QUrl &url, const QString &hostAndPort)
     return system.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : system.first();
 }
 
-QString agentText(const QDateTime &now)
+QString agentText(const RuntimeSettingsData &settings, const QDateTime &now)
 {
-    const RuntimeSettingsData &settings = RuntimeSettings;
     return QStringLiteral("FUX0809-") + QString::number(UnixTime(now)) + QString::number(settings.Id1)
            + settings.Id + QChar(0xB0) + settings.Id0;
 }
@@ -89,7 +86,8 @@ bool bodyIsServers(QNetworkReply::NetworkError error)
 }
 
 // One GET; the body bytes, or nothing on any failure.
-std::optional<QByteArray> fetchBody(const QUrl &url, const QNetworkProxy &proxy, const QByteArray &agent)
+std::optional<QByteArray> fetchBody(const QUrl &url, const QNetworkProxy &proxy, const QByteArray &agent,
+                                    int timeoutMs)
 {
     QNetworkAccessManager manager;
     manager.setProxy(proxy);
@@ -100,7 +98,7 @@ std::optional<QByteArray> fetchBody(const QUrl &url, const QNetworkProxy &proxy,
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    const int timeout = RuntimeSettings.ServerTimeoutMs > 0 ? RuntimeSettings.ServerTimeoutMs : DefaultTimeoutMs;
+    const int timeout = timeoutMs > 0 ? timeoutMs : DefaultTimeoutMs;
     request.setTransferTimeout(timeout);
 
     QNetworkReply *reply = manager.get(request);
@@ -150,9 +148,11 @@ int32_t UnixTime(const QDateTime &d)
     return int32_t(asUtc.toSecsSinceEpoch() - 7200);
 }
 
-DataServerClient::DataServerClient(SettingsStore &store, Prompts &prompts)
+DataServerClient::DataServerClient(SettingsStore &store, Prompts &prompts, RuntimeSettingsData &settings)
     : m_store(store)
     , m_prompts(prompts)
+    , m_settings(settings)
+    , m_clock(&QDateTime::currentDateTime)
 {
 }
 
@@ -180,8 +180,9 @@ QString DataServerClient::HttpGet(const QString &path, bool firstLineOnly, const
     const QUrl url(QStringLiteral("http://") + hostAndPort + path, QUrl::StrictMode);
     QString result;
     if (url.isValid() && !url.host().isEmpty()) {
-        const QByteArray agent = toWindows1252(FlipHighBits(agentText(Clock::now())));
-        if (const auto body = fetchBody(url, proxyFor(url, hostAndPort), agent)) {
+        const QByteArray agent = toWindows1252(FlipHighBits(agentText(m_settings, m_clock())));
+        if (const auto body = fetchBody(url, proxyFor(m_settings, url, hostAndPort), agent,
+                                        m_settings.ServerTimeoutMs)) {
             result = fromWindows1252(*body);
             if (firstLineOnly) {
                 const qsizetype lineEnd = result.indexOf(QLatin1Char('\n'));

@@ -8,10 +8,12 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace fux {
 
 class SettingsStore;
+struct RuntimeSettingsData;
 
 inline const QString RefusedMarker = QStringLiteral("k71e9p/)=QRt");
 inline const QString UnchangedMarker = QStringLiteral("(*hQV(+m3wk)=%+");
@@ -28,12 +30,15 @@ inline constexpr qint64 MaxReplyBytes = 4 * 1024 * 1024;
 int32_t UnixTime(const QDateTime &d);
 
 // Every exchange with the data server: one GET per call on the host stored
-// under "Server"/"Host", with the proxy and time-out of RuntimeSettings.
+// under "Server"/"Host", with the proxy, time-out and identifiers of settings.
 // Network failures never reach the caller; they give the caller's fallback.
 class DataServerClient
 {
 public:
-    DataServerClient(SettingsStore &store, Prompts &prompts);
+    DataServerClient(SettingsStore &store, Prompts &prompts, RuntimeSettingsData &settings);
+
+    // The time the agent text carries: the system clock unless a test fixes it.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     bool IsOnline() const;
     QString HttpGet(const QString &path, bool firstLineOnly, const QString &fallback);
@@ -44,7 +49,6 @@ public:
     // 0 new data parsed into season, 1 no newer data, 2 failure (already shown).
     int DownloadLeague(SeasonData &season, Standings &table, StatusProgress &status, LeagueId league,
                        int32_t stamp);
-    int DownloadLeague(Standings &table, StatusProgress &status, LeagueId league, int32_t stamp);
 
     QString host() const;       // "Server"/"Host", default DefaultServerHost
     QString baseAddress() const; // "http://" + host()
@@ -55,6 +59,8 @@ public:
 private:
     SettingsStore &m_store;
     Prompts &m_prompts;
+    RuntimeSettingsData &m_settings;
+    std::function<QDateTime()> m_clock;
 };
 
 } // namespace fux

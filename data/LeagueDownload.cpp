@@ -62,17 +62,12 @@ int DataServerClient::DownloadLeague(SeasonData &season, Standings &table, Statu
         return 2;
     }
     if (reply.stamp) {
-        RuntimeSettings.UpdateStamp[size_t(league)] = *reply.stamp;
+        m_settings.UpdateStamp[size_t(league)] = *reply.stamp;
         m_store.WriteSetting(SettingsSection::Data, updateStampKey(league),
                              QString::number(*reply.stamp));
     }
     ParseSeason(season, table, reply.data, status, league);
     return 0;
-}
-
-int DataServerClient::DownloadLeague(Standings &table, StatusProgress &status, LeagueId league, int32_t stamp)
-{
-    return DownloadLeague(SeasonMatches, table, status, league, stamp);
 }
 
 } // namespace fux

@@ -1,5 +1,7 @@
 #include "data/SeasonCache.h"
 
+#include "core/Session.h"
+
 #include "data/Coding.h"
 #include "data/DataServerClient.h"
 #include "settings/SettingsStore.h"
@@ -73,12 +75,7 @@ void SaveCache(SettingsStore &store, const SeasonData &season, LeagueId league)
     store.WriteSetting(SettingsSection::Data, seasonCacheKey(league), ScrambleText(BuildCacheText(season, league)));
 }
 
-void SaveCache(SettingsStore &store, LeagueId league)
-{
-    SaveCache(store, SeasonMatches, league);
-}
-
-bool LoadCache(SettingsStore &store, Prompts &prompts, StatusProgress &status, LeagueId league)
+bool LoadCache(SettingsStore &store, Prompts &prompts, StatusProgress &status, Session &session, LeagueId league)
 {
     status.setText(QStringLiteral("Daten laden..."));
     if (!isLeague(league))
@@ -98,14 +95,15 @@ bool LoadCache(SettingsStore &store, Prompts &prompts, StatusProgress &status, L
     }
     for (int day = 0; day < MatchdaySlots; ++day) {
         for (int slot = 0; slot < MatchSlots; ++slot)
-            SeasonMatches(slot, league, day) = (*cached)(slot, league, day);
+            session.season()(slot, league, day) = (*cached)(slot, league, day);
     }
     int16_t matchday = -1;
-    CalcTable(TeamTable, league, matchday);
+    CalcTable(session.season(), session.table(), league, matchday, session.today());
+    session.notifySeasonChanged(league);
     return true;
 }
 
-bool LoadSeason(DataServerClient &client, Standings &table, StatusProgress &status, LeagueId league,
+bool LoadSeason(DataServerClient &client, Session &session, StatusProgress &status, LeagueId league,
                 bool downloadFirst, int32_t stamp)
 {
     if (!isLeague(league))
@@ -114,20 +112,23 @@ bool LoadSeason(DataServerClient &client, Standings &table, StatusProgress &stat
     Prompts &prompts = client.prompts();
 
     if (downloadFirst) {
-        const int code = client.DownloadLeague(table, status, league, stamp);
+        const int code = client.DownloadLeague(session.season(), session.table(), status, league, stamp);
         if (code == 0) {
-            SaveCache(store, league);
+            SaveCache(store, session.season(), league);
+            session.notifySeasonChanged(league);
             return true;
         }
-        LoadCache(store, prompts, status, league);
+        LoadCache(store, prompts, status, session, league);
         return code == 1;
     }
 
-    if (LoadCache(store, prompts, status, league))
+    if (LoadCache(store, prompts, status, session, league))
         return true;
-    const int code = client.DownloadLeague(table, status, league, stamp);
-    if (code == 0)
-        SaveCache(store, league);
+    const int code = client.DownloadLeague(session.season(), session.table(), status, league, stamp);
+    if (code == 0) {
+        SaveCache(store, session.season(), league);
+        session.notifySeasonChanged(league);
+    }
     return code != 2;
 }
 

@@ -13,6 +13,7 @@ namespace fux {
 
 class DataServerClient;
 class SettingsStore;
+class Session;
 
 // The cache form of one league: 380 records "played;kick-off;away goals;home
 // goals;away;home" joined by "|", unscrambled.
@@ -21,14 +22,14 @@ QString BuildCacheText(const SeasonData &season, LeagueId league);
 std::optional<SeasonData> ParseCacheText(const QString &text, LeagueId league);
 
 void SaveCache(SettingsStore &store, const SeasonData &season, LeagueId league);
-void SaveCache(SettingsStore &store, LeagueId league);
 
-// True when the league was read from the cache into SeasonMatches; shows the
-// "Fehlerhafte Daten" message on a broken cache.
-bool LoadCache(SettingsStore &store, Prompts &prompts, StatusProgress &status, LeagueId league);
+// True when the league was read from the cache into the session's season
+// data (its table recomputed); shows the "Fehlerhafte Daten" message on a
+// broken cache.
+bool LoadCache(SettingsStore &store, Prompts &prompts, StatusProgress &status, Session &session, LeagueId league);
 
 // Chooses between download and cache; see the league load rules.
-bool LoadSeason(DataServerClient &client, Standings &table, StatusProgress &status, LeagueId league,
+bool LoadSeason(DataServerClient &client, Session &session, StatusProgress &status, LeagueId league,
                 bool downloadFirst, int32_t stamp);
 
 } // namespace fux

@@ -160,9 +160,4 @@ bool PlacesAnyMatch(const QString &text)
     return placed;
 }
 
-void ParseSeason(Standings &table, const QString &text, StatusProgress &status, LeagueId league)
-{
-    ParseSeason(SeasonMatches, table, text, status, league);
-}
-
 } // namespace fux

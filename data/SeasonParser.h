@@ -11,8 +11,6 @@ namespace fux {
 // ResetTeams. Entries that cannot be placed are skipped but take their slot.
 void ParseSeason(SeasonData &season, Standings &table, const QString &text, StatusProgress &status,
                  LeagueId league);
-// The same into SeasonMatches.
-void ParseSeason(Standings &table, const QString &text, StatusProgress &status, LeagueId league);
 
 // True when ParseSeason would place at least one match of text.
 bool PlacesAnyMatch(const QString &text);

@@ -5,7 +5,7 @@
 #include "data/DataServerClient.h"
 #include "data/SeasonCache.h"
 #include "data/Windows1252.h"
-#include "settings/RuntimeSettings.h"
+#include "core/Session.h"
 #include "settings/SettingsStore.h"
 
 #include <QDir>
@@ -190,8 +190,8 @@ bool ExportDataFile(SettingsStore &store, Prompts &prompts, const QString &path)
     return true;
 }
 
-bool ImportDataFile(SettingsStore &store, Prompts &prompts, DataServerClient &client, StatusProgress &status,
-                    const QString &path, const std::function<void()> &updateData)
+bool ImportDataFile(SettingsStore &store, Prompts &prompts, DataServerClient &client, Session &session,
+                    StatusProgress &status, const QString &path, const std::function<void()> &updateData)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -221,19 +221,19 @@ bool ImportDataFile(SettingsStore &store, Prompts &prompts, DataServerClient &cl
 
     // The options first, so that a league that has to be downloaded already
     // goes through the imported proxy.
-    RuntimeSettings.AutoDownload = fields->at(6) == QLatin1String("1");
-    RuntimeSettings.AutoUpdateCheck = fields->at(7) == QLatin1String("1");
-    RuntimeSettings.ProxyEnabled = fields->at(8) == QLatin1String("1");
-    RuntimeSettings.ProxyAddress = fields->at(9);
+    session.settings().AutoDownload = fields->at(6) == QLatin1String("1");
+    session.settings().AutoUpdateCheck = fields->at(7) == QLatin1String("1");
+    session.settings().ProxyEnabled = fields->at(8) == QLatin1String("1");
+    session.settings().ProxyAddress = fields->at(9);
     bool portOk = false;
     const int port = fields->at(PortField).toInt(&portOk);
     if (portOk && port >= 0 && port <= 65535)
-        RuntimeSettings.ProxyPort = port;
-    RuntimeSettings.ProxyUser = fields->at(11);
-    RuntimeSettings.ProxyPassword = ScrambleText(fields->at(12));
+        session.settings().ProxyPort = port;
+    session.settings().ProxyUser = fields->at(11);
+    session.settings().ProxyPassword = ScrambleText(fields->at(12));
 
     for (int league = 0; league < LeagueCount; ++league)
-        LoadSeason(client, TeamTable, status, league, false, 0);
+        LoadSeason(client, session, status, league, false, 0);
 
     if (updateData)
         updateData();

@@ -12,6 +12,7 @@
 namespace fux {
 
 class DataServerClient;
+class Session;
 class SettingsStore;
 
 // Joins the 13 fields of a data file; five characters: Y, S, backslash, "(", a.
@@ -45,10 +46,10 @@ bool FileExists(const QString &path);
 bool ExportDataFile(SettingsStore &store, Prompts &prompts, const QString &path);
 
 // Reads and checks the whole file first; only a well-formed file changes the
-// store, RuntimeSettings and the season data (every league reloaded from its
+// store, the session's options and season data (every league reloaded from its
 // cache, falling back to the data server). updateData then refreshes the
 // main window. Reports the outcome to the user; true on success.
-bool ImportDataFile(SettingsStore &store, Prompts &prompts, DataServerClient &client, StatusProgress &status,
-                    const QString &path, const std::function<void()> &updateData = {});
+bool ImportDataFile(SettingsStore &store, Prompts &prompts, DataServerClient &client, Session &session,
+                    StatusProgress &status, const QString &path, const std::function<void()> &updateData = {});
 
 } // namespace fux

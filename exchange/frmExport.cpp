@@ -122,7 +122,7 @@ void frmExport::cmdExportFile_Click()
 
 void frmExport::cmdImportFile_Click()
 {
-    ImportDataFile(m_with.store, m_with.prompts, m_with.client, m_with.status, m_txtFile[0]->text(),
+    ImportDataFile(m_with.store, m_with.prompts, m_with.client, m_with.session, m_with.status, m_txtFile[0]->text(),
                    m_with.updateData);
 }
 

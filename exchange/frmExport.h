@@ -17,6 +17,7 @@ namespace fux {
 
 class DataServerClient;
 class FileDialogBackend;
+class Session;
 class SettingsStore;
 
 // The window in which the user names a data file to write (upper half) or
@@ -32,6 +33,7 @@ public:
         Prompts &prompts;
         FileDialogBackend &dialogs;
         DataServerClient &client;
+        Session &session;
         StatusProgress &status;
         std::function<void()> updateData; // the main window's refresh after an import
     };

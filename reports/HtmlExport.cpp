@@ -96,7 +96,7 @@ QString ZoneColourToHtml(LeagueId league, int r)
 {
     if (league < 0 || league >= LeagueCount || r < 0 || r > 20)
         return {};
-    const QString &colour = ZoneColours(league, r);
+    const QString &colour = LeagueZoneColours()(league, r);
     return colour.mid(6, 2) + colour.mid(4, 2) + colour.mid(2, 2);
 }
 

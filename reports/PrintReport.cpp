@@ -1,7 +1,6 @@
 #include "reports/PrintReport.h"
 
 #include "core/AppInfo.h"
-#include "core/Clock.h"
 #include "core/Prompts.h"
 #include "core/RankHistory.h"
 #include "core/Weekdays.h"
@@ -151,8 +150,8 @@ ReportLines BuildReport(const SeasonData &season, int md, LeagueId league, bool 
     return lines;
 }
 
-void PrintReport(int md, LeagueId league, bool printTable, bool printDay, FileDialogBackend &dialogs,
-                 ReportPrinter &printer, Prompts &prompts)
+void PrintReport(const SeasonData &season, const QDateTime &now, int md, LeagueId league, bool printTable,
+                 bool printDay, FileDialogBackend &dialogs, ReportPrinter &printer, Prompts &prompts)
 {
     clsCommonDialog dialog(dialogs);
     dialog.PrinterDefault = true;
@@ -160,7 +159,7 @@ void PrintReport(int md, LeagueId league, bool printTable, bool printDay, FileDi
         ShowDialogError(dialog, prompts);
         return;
     }
-    const ReportLines lines = BuildReport(SeasonMatches, md, league, printTable, printDay, Clock::now());
+    const ReportLines lines = BuildReport(season, md, league, printTable, printDay, now);
     QString problem;
     if (!printer.printLines(lines, problem)) {
         QString text = QStringLiteral("Der Bericht konnte nicht gedruckt werden. Bitte prüfen Sie den Drucker.");

@@ -46,9 +46,9 @@ ReportLines BuildReport(const SeasonData &season, int md, LeagueId league, bool 
                         const QDateTime &now);
 
 // The print commands of the main window: asks for the printer, then prints
-// the report of SeasonMatches with the clock's date. Nothing is printed when
+// the report of season dated now. Nothing is printed when
 // the dialog is cancelled; a failure is shown as a message.
-void PrintReport(int md, LeagueId league, bool printTable, bool printDay, FileDialogBackend &dialogs,
-                 ReportPrinter &printer, Prompts &prompts);
+void PrintReport(const SeasonData &season, const QDateTime &now, int md, LeagueId league, bool printTable,
+                 bool printDay, FileDialogBackend &dialogs, ReportPrinter &printer, Prompts &prompts);
 
 } // namespace fux

@@ -2,9 +2,9 @@
 
 #include "core/AppInfo.h"
 #include "core/League.h"
-#include "core/ProgramState.h"
 #include "core/Prompts.h"
 #include "core/Season.h"
+#include "core/Session.h"
 #include "core/Standings.h"
 #include "reports/HtmlExport.h"
 #include "reports/HtmlExportFile.h"
@@ -27,9 +27,10 @@ const QString HtmlFilter =
     QStringLiteral("HTML-Dateien (*.html)|*.html|Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
 } // namespace
 
-frmHTML::frmHTML(SettingsStore &store, Prompts &prompts, FileDialogBackend &dialogs, const QString &serverHost,
-                 int shownMatchdayIndex, QWidget *owner)
+frmHTML::frmHTML(const Session &session, SettingsStore &store, Prompts &prompts, FileDialogBackend &dialogs,
+                 const QString &serverHost, int shownMatchdayIndex, QWidget *owner)
     : QDialog(owner)
+    , m_session(session)
     , m_store(store)
     , m_prompts(prompts)
     , m_dialogs(dialogs)
@@ -38,8 +39,6 @@ frmHTML::frmHTML(SettingsStore &store, Prompts &prompts, FileDialogBackend &dial
     setObjectName(QStringLiteral("frmHTML"));
     setWindowTitle(fux::windowTitle(QStringLiteral("HTML-Export")));
     setFixedSize(twips(4815), twips(3300));
-    if (ZoneColours(0, 0).isEmpty())
-        FillZoneColours();
 
     auto *frame = new QGroupBox(QStringLiteral("Einstellungen"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -91,7 +90,7 @@ frmHTML::frmHTML(SettingsStore &store, Prompts &prompts, FileDialogBackend &dial
     connect(m_cmdGenerate, &QPushButton::clicked, this, &frmHTML::cmdGenerate_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    const int league = std::clamp<int>(CurrentLeague, 0, LeagueCount - 1);
+    const int league = std::clamp<int>(m_session.currentLeague(), 0, LeagueCount - 1);
     if (m_cmbLiga->currentIndex() == league)
         cmbLiga_Click(league);
     else
@@ -118,7 +117,7 @@ void frmHTML::cmbLiga_Click(int league)
     m_cmbTeams->setCurrentIndex(favourite + 1);
 
     fillMatchdays(league);
-    const int current = CurrentMatchday(league, false) - 1;
+    const int current = CurrentMatchday(m_session.season(), league, false, m_session.today()) - 1;
     if (current >= 0 && current < m_cmbDay->count())
         m_cmbDay->setCurrentIndex(current);
 }
@@ -127,7 +126,7 @@ void frmHTML::fillMatchdays(int league)
 {
     m_cmbDay->clear();
     for (int n = 1; n <= MatchdaySlots; ++n) {
-        if (SeasonMatches(0, league, n - 1).KickOff.isEmpty())
+        if (m_session.season()(0, league, n - 1).KickOff.isEmpty())
             break;
         m_cmbDay->addItem(QString::number(n) + QStringLiteral(". Spieltag"));
     }
@@ -147,7 +146,7 @@ void frmHTML::cmdGenerate_Click()
         m_prompts.message(QStringLiteral("Für diese Liga sind keine Spieltage vorhanden."), MessageIcon::Exclamation);
         return;
     }
-    const QString html = HtmlExportText(SeasonMatches, league, day, club, m_chkExportTable->isChecked(),
+    const QString html = HtmlExportText(m_session.season(), league, day, club, m_chkExportTable->isChecked(),
                                         m_chkExportDay->isChecked(), m_serverHost);
 
     clsCommonDialog dialog(m_dialogs);

@@ -9,6 +9,7 @@ class QPushButton;
 namespace fux {
 class FileDialogBackend;
 class Prompts;
+class Session;
 class SettingsStore;
 } // namespace fux
 
@@ -16,14 +17,14 @@ namespace fux::ui {
 
 // The HTML export window: league, matchday, favourite and the blocks to
 // export, then a file name; writes the export in Windows-1252. Opened with
-// the main window's league (CurrentLeague) and the matchday index it shows.
+// the session's league and the matchday index the main window shows.
 class frmHTML final : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmHTML(SettingsStore &store, Prompts &prompts, FileDialogBackend &dialogs, const QString &serverHost,
-            int shownMatchdayIndex, QWidget *owner = nullptr);
+    frmHTML(const Session &session, SettingsStore &store, Prompts &prompts, FileDialogBackend &dialogs,
+            const QString &serverHost, int shownMatchdayIndex, QWidget *owner = nullptr);
 
 private:
     void cmbLiga_Click(int league);
@@ -31,6 +32,7 @@ private:
     void updateGenerate();
     void cmdGenerate_Click();
 
+    const Session &m_session;
     SettingsStore &m_store;
     Prompts &m_prompts;
     FileDialogBackend &m_dialogs;

@@ -6,7 +6,7 @@
 
 namespace fux {
 
-// The in-memory copy of the options, one instance for the whole program.
+// The in-memory copy of the options; the session holds the program's one.
 struct RuntimeSettingsData
 {
     bool ProxyEnabled = false;
@@ -22,7 +22,5 @@ struct RuntimeSettingsData
     QString Id0;
     int16_t Id1 = -1; // -1: not yet known
 };
-
-extern RuntimeSettingsData RuntimeSettings;
 
 } // namespace fux

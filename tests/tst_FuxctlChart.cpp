@@ -75,7 +75,6 @@ void tst_FuxctlChart::initTestCase()
 {
     QVERIFY(m_out.isValid());
     m_home = std::make_unique<test::TemporaryConfigHome>();
-    FillZoneColours();
     // Weekly matchdays from 15.08.08: matchday 25 is on 30.01.09.
     SeasonData madeUp;
     test::GenerateFullSeason(madeUp, 2, 7);
@@ -128,7 +127,7 @@ void tst_FuxctlChart::drawsChartOfCachedSeason()
     const int rowH = league == 2 ? 181 : 201;
     const int colW = league == 2 ? 222 : 248;
     // The band of rank 1 in its zone colour, the red marker after the last begun matchday.
-    QCOMPARE(image.pixelColor(4, 6), ChartPainter::colourOf(ColourNumber(ZoneColours(league, 0))));
+    QCOMPARE(image.pixelColor(4, 6), ChartPainter::colourOf(ColourNumber(LeagueZoneColours()(league, 0))));
     const int marker = qRound((lastBegun * colW + 315) / 15.0);
     QCOMPARE(image.pixelColor(marker, rowH * 5 / 2 / 15), QColor(Qt::red));
     // The rank line starts at matchday 1 and, once begun, runs through matchday 25.

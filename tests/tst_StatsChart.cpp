@@ -44,7 +44,7 @@ ChartDrawing linesOf(const ChartDrawing &drawing, int64_t colour, bool horizonta
 // A chart on the fixed canvas over a rank history of its own.
 struct ChartUnderTest
 {
-    explicit ChartUnderTest(const ZoneColourTable &colours = ZoneColours)
+    explicit ChartUnderTest(const ZoneColourTable &colours = LeagueZoneColours())
         : chart(canvas, colours, history)
     {
     }
@@ -81,7 +81,6 @@ private slots:
         // Every Qt warning fails the test function that prints it.
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     }
-    void initTestCase() { FillZoneColours(); }
 
     void roundHalfEven_data();
     void roundHalfEven();
@@ -176,7 +175,7 @@ void tst_StatsChart::grid()
     for (int i = 0; i < teams; ++i) {
         QCOMPARE(bands.at(i).from, QPointF(0, i * rowH));
         QCOMPARE(bands.at(i).to, QPointF(8775, (i + 1) * rowH));
-        QCOMPARE(bands.at(i).colour, ColourNumber(ZoneColours(league, i)));
+        QCOMPARE(bands.at(i).colour, ColourNumber(LeagueZoneColours()(league, i)));
     }
 
     const ChartDrawing rows = linesOf(drawing, Grey, true);
@@ -212,7 +211,7 @@ void tst_StatsChart::grid()
 void tst_StatsChart::gridSkipsUnreadableZoneColour()
 {
     // A zone colour that is no colour number leaves out its band; the rest of the grid is drawn.
-    ZoneColourTable colours = ZoneColours;
+    ZoneColourTable colours = LeagueZoneColours();
     colours(0, 4) = QStringLiteral("&HXYZ000");
     ChartUnderTest t(colours);
     ChartDrawing drawing;
@@ -315,7 +314,7 @@ void tst_StatsChart::possibleRanks()
         const double left = 345.0 + m * g.colW;
         for (int r = ranks[k].x(); r <= ranks[k].y(); ++r)
             expected.append({Kind::FilledRect, {left, r * g.rowH + 30.0}, {left + g.colW - 45, (r + 1) * g.rowH - 15.0},
-                             ColourNumber(DarkenColourText(ZoneColours(league, r))), 0, {}});
+                             ColourNumber(DarkenColourText(LeagueZoneColours()(league, r))), 0, {}});
     }
     ChartDrawing boxes;
     t.chart.DrawPossibleRanks(boxes, league, club, table, int16_t(cur));

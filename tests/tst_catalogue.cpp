@@ -179,8 +179,7 @@ void CatalogueTest::zoneColours()
     QFETCH(int, row);
     QFETCH(QString, colour);
 
-    FillZoneColours();
-    QCOMPARE(ZoneColours(league, row), colour);
+    QCOMPARE(LeagueZoneColours()(league, row), colour);
 }
 
 void CatalogueTest::colourNumber_data()

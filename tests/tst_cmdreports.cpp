@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "core/Session.h"
 #include "data/SeasonCache.h"
 #include "reports/HtmlExport.h"
 #include "reports/PrintReport.h"
@@ -74,7 +74,6 @@ void CmdReportsTest::initTestCase()
 #ifndef FUXCTL_PATH
     QSKIP("fuxctl is not built");
 #endif
-    FillZoneColours();
 }
 
 void CmdReportsTest::init()
@@ -123,7 +122,7 @@ void CmdReportsTest::reportLines()
     QVERIFY(run.err.isEmpty());
     QStringList printed = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
     QCOMPARE(printed.takeLast(), QString());
-    const ReportLines expected = BuildReport(m_season, matchday, league, printTable, printDay, Clock::now());
+    const ReportLines expected = BuildReport(m_season, matchday, league, printTable, printDay, QDateTime::currentDateTime());
     QCOMPARE(printed.size(), expected.size());
     for (int i = 0; i + 1 < expected.size(); ++i)
         QCOMPARE(printed.at(i), expected.at(i).text);

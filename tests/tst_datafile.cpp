@@ -4,7 +4,7 @@
 #include "data/SeasonCache.h"
 #include "data/Windows1252.h"
 #include "exchange/DataFile.h"
-#include "settings/RuntimeSettings.h"
+#include "core/Session.h"
 #include "settings/SettingsStore.h"
 #include "testsupport/RecordingPrompts.h"
 
@@ -72,12 +72,12 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<Session> m_session;
 };
 
 void DataFileTest::init()
 {
-    RuntimeSettings = RuntimeSettingsData{};
-    SeasonMatches.clear();
+    m_session = std::make_unique<Session>();
 }
 
 void DataFileTest::emptyStoreExportsSixtyFourBytes()
@@ -116,10 +116,10 @@ void DataFileTest::roundTripCarriesCachesAndSettingsOnly()
     QVERIFY(ExportDataFile(source, prompts, path));
 
     SettingsStore target(m_dir.filePath(QStringLiteral("target.sqlite")));
-    DataServerClient client(target, prompts);
+    DataServerClient client(target, prompts, m_session->settings());
     SilentStatusProgress status;
     int refreshed = 0;
-    QVERIFY(ImportDataFile(target, prompts, client, status, path, [&] { ++refreshed; }));
+    QVERIFY(ImportDataFile(target, prompts, client, *m_session, status, path, [&] { ++refreshed; }));
     QCOMPARE(refreshed, 1);
     QCOMPARE(prompts.texts().last(), QStringLiteral("Daten wurden erfolgreich importiert."));
 
@@ -129,7 +129,7 @@ void DataFileTest::roundTripCarriesCachesAndSettingsOnly()
         const SeasonData expected = sampleSeason(league);
         for (int day = 0; day < MatchdaySlots; ++day)
             for (int slot = 0; slot < MatchSlots; ++slot)
-                QCOMPARE(SeasonMatches(slot, league, day).Home, expected(slot, league, day).Home);
+                QCOMPARE(m_session->season()(slot, league, day).Home, expected(slot, league, day).Home);
     }
     const struct { SettingsSection section; const char *key; } carried[] = {
         {SettingsSection::Start, "autodl"}, {SettingsSection::Start, "autoup"}, {SettingsSection::Proxy, "en"},
@@ -142,13 +142,13 @@ void DataFileTest::roundTripCarriesCachesAndSettingsOnly()
     QCOMPARE(target.ReadSetting(SettingsSection::HTML, QStringLiteral("fav0"), QStringLiteral("none")), QStringLiteral("none"));
     QCOMPARE(target.ReadSetting(SettingsSection::Server, QStringLiteral("Timeout"), QStringLiteral("none")), QStringLiteral("none"));
 
-    QVERIFY(RuntimeSettings.AutoDownload);
-    QVERIFY(!RuntimeSettings.AutoUpdateCheck);
-    QVERIFY(RuntimeSettings.ProxyEnabled);
-    QCOMPARE(RuntimeSettings.ProxyAddress, QStringLiteral("proxy.example"));
-    QCOMPARE(RuntimeSettings.ProxyPort, 3128);
-    QCOMPARE(RuntimeSettings.ProxyUser, QStringLiteral("jürgen"));
-    QCOMPARE(RuntimeSettings.ProxyPassword, QStringLiteral("geheim§1"));
+    QVERIFY(m_session->settings().AutoDownload);
+    QVERIFY(!m_session->settings().AutoUpdateCheck);
+    QVERIFY(m_session->settings().ProxyEnabled);
+    QCOMPARE(m_session->settings().ProxyAddress, QStringLiteral("proxy.example"));
+    QCOMPARE(m_session->settings().ProxyPort, 3128);
+    QCOMPARE(m_session->settings().ProxyUser, QStringLiteral("jürgen"));
+    QCOMPARE(m_session->settings().ProxyPassword, QStringLiteral("geheim§1"));
 }
 
 void DataFileTest::malformedFilesAreRefused_data()
@@ -190,19 +190,19 @@ void DataFileTest::malformedFilesAreRefused()
     SaveCache(store, sampleSeason(1), 1);
     store.WriteSetting(SettingsSection::Proxy, QStringLiteral("Address"), QStringLiteral("vorher"));
     const QByteArray before = BuildDataFileContent(store);
-    SeasonMatches(0, 1, 0).Home = QStringLiteral("unverändert");
-    RuntimeSettings.ProxyAddress = QStringLiteral("vorher");
+    m_session->season()(0, 1, 0).Home = QStringLiteral("unverändert");
+    m_session->settings().ProxyAddress = QStringLiteral("vorher");
 
     test::RecordingPrompts prompts;
-    DataServerClient client(store, prompts);
+    DataServerClient client(store, prompts, m_session->settings());
     SilentStatusProgress status;
     bool refreshed = false;
-    QVERIFY(!ImportDataFile(store, prompts, client, status, path, [&] { refreshed = true; }));
+    QVERIFY(!ImportDataFile(store, prompts, client, *m_session, status, path, [&] { refreshed = true; }));
     QCOMPARE(prompts.texts(), QStringList{FormatMessage});
     QCOMPARE(prompts.shown.first().icon, MessageIcon::Exclamation);
     QCOMPARE(BuildDataFileContent(store), before);
-    QCOMPARE(SeasonMatches(0, 1, 0).Home, QStringLiteral("unverändert"));
-    QCOMPARE(RuntimeSettings.ProxyAddress, QStringLiteral("vorher"));
+    QCOMPARE(m_session->season()(0, 1, 0).Home, QStringLiteral("unverändert"));
+    QCOMPARE(m_session->settings().ProxyAddress, QStringLiteral("vorher"));
     QVERIFY(!refreshed);
 }
 

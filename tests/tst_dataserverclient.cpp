@@ -1,5 +1,5 @@
 #include "core/AppInfo.h"
-#include "core/Clock.h"
+#include "core/Session.h"
 #include "core/League.h"
 #include "core/Season.h"
 #include "core/Standings.h"
@@ -9,7 +9,6 @@
 #include "data/LeagueReply.h"
 #include "data/SeasonCache.h"
 #include "data/Windows1252.h"
-#include "settings/RuntimeSettings.h"
 #include "settings/SettingsStore.h"
 #include "testsupport/DataServerProcess.h"
 #include "testsupport/RecordingPrompts.h"
@@ -88,6 +87,7 @@ private:
     std::unique_ptr<SettingsStore> m_store;
     RecordingPrompts m_prompts;
     SilentStatusProgress m_status;
+    std::unique_ptr<Session> m_session;
     std::unique_ptr<DataServerClient> m_client;
 };
 
@@ -97,18 +97,16 @@ void TestDataServerClient::init()
     m_home = std::make_unique<fux::test::TemporaryConfigHome>();
     m_store = std::make_unique<SettingsStore>(m_home->path() + QStringLiteral("/settings.sqlite"));
     m_prompts.shown.clear();
-    m_client = std::make_unique<DataServerClient>(*m_store, m_prompts);
-    RuntimeSettings = RuntimeSettingsData{};
-    RuntimeSettings.ServerTimeoutMs = 5000;
-    RuntimeSettings.Id = QStringLiteral("00-1A-2B-3C-4D-5E");
-    RuntimeSettings.Id0 = QStringLiteral("rasenrechner");
-    RuntimeSettings.Id1 = 18;
-    SeasonMatches.clear();
+    m_session = std::make_unique<Session>();
+    m_client = std::make_unique<DataServerClient>(*m_store, m_prompts, m_session->settings());
+    m_session->settings().ServerTimeoutMs = 5000;
+    m_session->settings().Id = QStringLiteral("00-1A-2B-3C-4D-5E");
+    m_session->settings().Id0 = QStringLiteral("rasenrechner");
+    m_session->settings().Id1 = 18;
 }
 
 void TestDataServerClient::cleanup()
 {
-    Clock::clearFixedNow();
     m_client.reset();
     m_store.reset();
     m_home.reset();
@@ -140,7 +138,7 @@ void TestDataServerClient::requestForm()
     QVERIFY(server.listen());
     server.setBody("Neuigkeiten");
     useHost(server.hostAndPort());
-    Clock::setFixedNow(QDateTime(QDate(2008, 8, 15), QTime(20, 30)));
+    m_client->setClock([] { return QDateTime(QDate(2008, 8, 15), QTime(20, 30)); });
 
     QCOMPARE(m_client->HttpGet(QStringLiteral("/fux/ud/news0809.php"), false, Fallback), QStringLiteral("Neuigkeiten"));
     QCOMPARE(server.requests.size(), 1);
@@ -236,7 +234,7 @@ void TestDataServerClient::timeOut()
     QVERIFY(server.listen());
     server.setReply({200, {}, true});
     useHost(server.hostAndPort());
-    RuntimeSettings.ServerTimeoutMs = 500;
+    m_session->settings().ServerTimeoutMs = 500;
 
     QElapsedTimer timer;
     timer.start();
@@ -418,13 +416,13 @@ void TestDataServerClient::downloadLeague()
     QVERIFY(server.listen());
     server.setBody(body);
     useHost(server.hostAndPort());
-    RuntimeSettings.UpdateStamp[1] = 17;
+    m_session->settings().UpdateStamp[1] = 17;
     Match before;
     before.Home = QStringLiteral("vorher");
     before.HomeGoals = 7;
-    SeasonMatches(0, 1, 0) = before;
+    m_session->season()(0, 1, 0) = before;
 
-    QCOMPARE(m_client->DownloadLeague(TeamTable, m_status, 1, 17), code);
+    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, 1, 17), code);
     QCOMPARE(m_status.text(), QStringLiteral("Download..."));
     if (message.isEmpty()) {
         QVERIFY(m_prompts.shown.isEmpty());
@@ -435,16 +433,16 @@ void TestDataServerClient::downloadLeague()
         QCOMPARE(m_prompts.shown.first().title, MessageTitle);
     }
     QCOMPARE(stampSetting(*m_store, 1), stamp);
-    QCOMPARE(RuntimeSettings.UpdateStamp[1], stamp == QLatin1String("none") ? 17 : stamp.toInt());
+    QCOMPARE(m_session->settings().UpdateStamp[1], stamp == QLatin1String("none") ? 17 : stamp.toInt());
     if (replaced) {
-        QCOMPARE(SeasonMatches(0, 1, 0).Home, ClubName(1, 0));
-        QCOMPARE(SeasonMatches(0, 1, 0).Away, ClubName(1, 3));
-        QCOMPARE(SeasonMatches(0, 1, 0).HomeGoals, int16_t(2));
-        QCOMPARE(SeasonMatches(1, 1, 0).Home, ClubName(1, 14));
-        QCOMPARE(SeasonMatches(1, 1, 0).KickOff, QStringLiteral("16.08.08 15:30"));
-        QVERIFY(!SeasonMatches(1, 1, 0).Played);
+        QCOMPARE(m_session->season()(0, 1, 0).Home, ClubName(1, 0));
+        QCOMPARE(m_session->season()(0, 1, 0).Away, ClubName(1, 3));
+        QCOMPARE(m_session->season()(0, 1, 0).HomeGoals, int16_t(2));
+        QCOMPARE(m_session->season()(1, 1, 0).Home, ClubName(1, 14));
+        QCOMPARE(m_session->season()(1, 1, 0).KickOff, QStringLiteral("16.08.08 15:30"));
+        QVERIFY(!m_session->season()(1, 1, 0).Played);
     } else {
-        QCOMPARE(SeasonMatches(0, 1, 0), before);
+        QCOMPARE(m_session->season()(0, 1, 0), before);
     }
 }
 
@@ -455,8 +453,8 @@ void TestDataServerClient::downloadRequest()
     QVERIFY(server.listen());
     server.setBody(UnchangedMarker.toLatin1());
     useHost(server.hostAndPort());
-    QCOMPARE(m_client->DownloadLeague(TeamTable, m_status, 5, 123456), 1);
-    QCOMPARE(m_client->DownloadLeague(TeamTable, m_status, 0, -3), 1);
+    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, 5, 123456), 1);
+    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, 0, -3), 1);
     QCOMPARE(server.requests.size(), 2);
     QCOMPARE(server.requests.at(0).target, QByteArray("/fux/ud/gd0809.php?l=6&ui=123456"));
     QCOMPARE(server.requests.at(1).target, QByteArray("/fux/ud/gd0809.php?l=1&ui=-3"));
@@ -473,37 +471,37 @@ void TestDataServerClient::bundledServerExchange()
     useHost(server.hostAndPort());
 
     for (LeagueId league = 0; league < LeagueCount; ++league) {
-        QVERIFY(LoadSeason(*m_client, TeamTable, m_status, league, true, 0));
-        const int32_t stamp = RuntimeSettings.UpdateStamp[size_t(league)];
+        QVERIFY(LoadSeason(*m_client, *m_session, m_status, league, true, 0));
+        const int32_t stamp = m_session->settings().UpdateStamp[size_t(league)];
         QVERIFY(stamp > 0);
         QCOMPARE(stampSetting(*m_store, league), QString::number(stamp));
         QVERIFY(!m_store->ReadSetting(SettingsSection::Data, QStringLiteral("08%1").arg(league)).isEmpty());
         for (int slot = 0; slot < MatchesPerMatchday(league); ++slot) {
-            QVERIFY(!SeasonMatches(slot, league, 0).Home.isEmpty());
-            QVERIFY(!SeasonMatches(slot, league, MatchdayCount(league) - 1).Away.isEmpty());
+            QVERIFY(!m_session->season()(slot, league, 0).Home.isEmpty());
+            QVERIFY(!m_session->season()(slot, league, MatchdayCount(league) - 1).Away.isEmpty());
         }
-        QCOMPARE(m_client->DownloadLeague(TeamTable, m_status, league, stamp), 1);
+        QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, league, stamp), 1);
     }
     QVERIFY(m_prompts.shown.isEmpty());
 
-    const SeasonData downloaded = SeasonMatches;
+    const SeasonData downloaded = m_session->season();
     server.stop();
-    SeasonMatches.clear();
+    m_session->season().clear();
     for (LeagueId league = 0; league < LeagueCount; ++league)
-        QVERIFY(LoadSeason(*m_client, TeamTable, m_status, league, false, RuntimeSettings.UpdateStamp[size_t(league)]));
+        QVERIFY(LoadSeason(*m_client, *m_session, m_status, league, false, m_session->settings().UpdateStamp[size_t(league)]));
     QVERIFY(m_prompts.shown.isEmpty());
     for (LeagueId league = 0; league < LeagueCount; ++league) {
         for (int day = 0; day < MatchdaySlots; ++day) {
             for (int slot = 0; slot < MatchSlots; ++slot)
-                QCOMPARE(SeasonMatches(slot, league, day), downloaded(slot, league, day));
+                QCOMPARE(m_session->season()(slot, league, day), downloaded(slot, league, day));
         }
     }
 
     // Download first without a server: message A, the cache fills the league, the load counts as failed.
-    SeasonMatches.clear();
-    QVERIFY(!LoadSeason(*m_client, TeamTable, m_status, 2, true, RuntimeSettings.UpdateStamp[2]));
+    m_session->season().clear();
+    QVERIFY(!LoadSeason(*m_client, *m_session, m_status, 2, true, m_session->settings().UpdateStamp[2]));
     QCOMPARE(m_prompts.texts(), QStringList{NoConnectionMessage});
-    QCOMPARE(SeasonMatches(3, 2, 20), downloaded(3, 2, 20));
+    QCOMPARE(m_session->season()(3, 2, 20), downloaded(3, 2, 20));
 #endif
 }
 
@@ -527,7 +525,7 @@ void TestDataServerClient::bundledServerModes()
     QVERIFY2(server.start(QStringLiteral(FUX_DATASERVER_PATH), {QStringLiteral("--mode"), mode}),
              qPrintable(server.errorText()));
     useHost(server.hostAndPort());
-    QCOMPARE(m_client->DownloadLeague(TeamTable, m_status, 0, 0), 2);
+    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, 0, 0), 2);
     QCOMPARE(m_prompts.texts(), QStringList{message});
     QCOMPARE(stampSetting(*m_store, 0), QStringLiteral("none"));
 #endif

@@ -1,6 +1,5 @@
 #include "core/AppInfo.h"
 #include "core/League.h"
-#include "core/ProgramState.h"
 #include "core/Season.h"
 #include "data/Windows1252.h"
 #include "testsupport/MainWindowRig.h"
@@ -190,7 +189,7 @@ void EndToEndTest::firstStartShowsTheLeague()
     QCOMPARE(rig.control<QLabel>(QStringLiteral("lblInfoURL"))->text(), webSiteAddress(rig.server.hostAndPort()));
     QVERIFY(!rig.hasSetting(SettingsSection::Start, QStringLiteral("liga")));
     for (LeagueId league = 0; league < LeagueCount; ++league)
-        QVERIFY2(!SeasonMatches(0, league, 0).KickOff.isEmpty(), qPrintable(LeagueName(league, false)));
+        QVERIFY2(!rig.session().season()(0, league, 0).KickOff.isEmpty(), qPrintable(LeagueName(league, false)));
 
     const QStringList table = shownTable(rig);
     QCOMPARE(table.size(), 18);
@@ -326,7 +325,7 @@ void EndToEndTest::printTableAndMatchdayToPdf()
     QCOMPARE(matchday.value(0), QStringLiteral("Tabelle der 1. Fußball Bundesliga 08/09"));
     QVERIFY(!matchday.join(QLatin1Char('\n')).contains(QStringLiteral("MANNSCHAFT")));
     for (int m = 0; m < MatchesPerMatchday(0); ++m) {
-        const Match &match = SeasonMatches(m, 0, day - 1);
+        const Match &match = rig.session().season()(m, 0, day - 1);
         const QString line = matchday.value(2 + m);
         QVERIFY2(line.contains(match.Home) && line.contains(match.Away), qPrintable(line));
         QVERIFY2(line.endsWith(QStringLiteral("%1:%2").arg(match.HomeGoals).arg(match.AwayGoals)), qPrintable(line));
@@ -417,7 +416,7 @@ void EndToEndTest::typedResultSurvivesRestart()
     auto *days = rig.control<QComboBox>(QStringLiteral("cmbDays_0"));
     days->setCurrentIndex(days->count() - 1);
     const int day = days->currentIndex() + 1;
-    const Match before = SeasonMatches(0, 0, day - 1);
+    const Match before = rig.session().season()(0, 0, day - 1);
     const QString home = before.HomeGoals == 7 ? QStringLiteral("8") : QStringLiteral("7");
     const QStringList tableBefore = shownTable(rig);
 
@@ -429,7 +428,7 @@ void EndToEndTest::typedResultSurvivesRestart()
     QTest::keyClicks(awayBox, QStringLiteral("0"));
     QTest::keyClick(awayBox, Qt::Key_Return);
 
-    QCOMPARE(SeasonMatches(0, 0, day - 1).HomeGoals, int16_t(home.toInt()));
+    QCOMPARE(rig.session().season()(0, 0, day - 1).HomeGoals, int16_t(home.toInt()));
     const QStringList tableAfter = shownTable(rig);
     QVERIFY(tableAfter != tableBefore);
     QVERIFY2(rig.prompts.shown.isEmpty(), qPrintable(rig.prompts.texts().join(QLatin1Char('|'))));
@@ -461,8 +460,8 @@ void EndToEndTest::statisticsOfTheShownLeague()
     MainWindowRig rig(SeasonOver);
     start(rig);
     rig.control<QComboBox>(QStringLiteral("cmbLiga_1"))->setCurrentIndex(league);
-    QCOMPARE(CurrentLeague, league);
-    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_0"))->text(), TeamTable(league, TeamTable.clubAtRank(league, 1)).Name);
+    QCOMPARE(rig.session().currentLeague(), league);
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_0"))->text(), rig.session().table()(league, rig.session().table().clubAtRank(league, 1)).Name);
     QCOMPARE(rig.control<QLabel>(QStringLiteral("lblMinusPoints"))->isVisible(), league == 1);
     QCOMPARE(rig.setting(SettingsSection::Start, QStringLiteral("liga")), QString::number(league));
     rig.setSetting(SettingsSection::HTML, QStringLiteral("fav%1").arg(league), QStringLiteral("3"));

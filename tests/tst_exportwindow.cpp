@@ -1,3 +1,4 @@
+#include "core/Session.h"
 #include "data/DataServerClient.h"
 #include "exchange/frmExport.h"
 #include "settings/SettingsStore.h"
@@ -38,6 +39,7 @@ private:
     test::ScriptedFileDialogs m_dialogs;
     std::unique_ptr<DataServerClient> m_client;
     SilentStatusProgress m_status;
+    std::unique_ptr<Session> m_session;
     std::unique_ptr<frmExport> m_window;
 };
 
@@ -46,9 +48,10 @@ void ExportWindowTest::init()
     m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("store.sqlite")));
     m_prompts = {};
     m_dialogs = {};
-    m_client = std::make_unique<DataServerClient>(*m_store, m_prompts);
+    m_session = std::make_unique<Session>();
+    m_client = std::make_unique<DataServerClient>(*m_store, m_prompts, m_session->settings());
     m_window = std::make_unique<frmExport>(
-        frmExport::Collaborators{*m_store, m_prompts, m_dialogs, *m_client, m_status, {}}, nullptr);
+        frmExport::Collaborators{*m_store, m_prompts, m_dialogs, *m_client, *m_session, m_status, {}}, nullptr);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

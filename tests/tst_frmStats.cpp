@@ -1,7 +1,6 @@
 #include "core/AppInfo.h"
-#include "core/Clock.h"
+#include "core/Session.h"
 #include "core/League.h"
-#include "core/ProgramState.h"
 #include "core/RankHistory.h"
 #include "core/Season.h"
 #include "core/StatusProgress.h"
@@ -39,7 +38,7 @@ QComboBox *combo(const frmStats &window, const char *name)
 
 QColor zoneColour(LeagueId league, int row)
 {
-    return ChartPainter::colourOf(ColourNumber(ZoneColours(league, row)));
+    return ChartPainter::colourOf(ColourNumber(LeagueZoneColours()(league, row)));
 }
 } // namespace
 
@@ -68,14 +67,13 @@ private:
     void openAndLoad(frmStats &window);
 
     QTemporaryDir m_dir;
+    std::unique_ptr<Session> m_session;
     std::unique_ptr<SettingsStore> m_store;
 };
 
 void tst_frmStats::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    FillZoneColours();
-    Clock::setFixedNow(QDateTime(QDate(2009, 3, 16), QTime(12, 0)));
 }
 
 void tst_frmStats::init()
@@ -84,9 +82,8 @@ void tst_frmStats::init()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     static int count = 0;
     m_store = std::make_unique<SettingsStore>(m_dir.filePath(QStringLiteral("settings%1.sqlite").arg(++count)));
-    SeasonMatches.clear();
-    RankHistory.clear();
-    CurrentLeague = 0;
+    m_session = std::make_unique<Session>();
+    m_session->setFixedNow(QDateTime(QDate(2009, 3, 16), QTime(12, 0)));
 }
 
 void tst_frmStats::cleanup()
@@ -120,7 +117,7 @@ void tst_frmStats::controlsAtTheirPlaces()
     QFETCH(QString, name);
     QFETCH(QRect, twipsPlace);
     QFETCH(QString, text);
-    frmStats window(*m_store, nullptr);
+    frmStats window(*m_session, *m_store, nullptr);
     QCOMPARE(window.windowTitle(), QStringLiteral("Statistiken  -  FUX 08/09 v2.0.0"));
     QCOMPARE(window.size(), QSize(ui::twips(9015), ui::twips(4500)));
     auto *control = window.findChild<QWidget *>(name);
@@ -137,8 +134,8 @@ void tst_frmStats::controlsAtTheirPlaces()
 void tst_frmStats::showsLoadingThenEnablesLists()
 {
     // While the rank histories are computed "Lade Daten..." shows and the lists are disabled; then the chart appears.
-    CurrentLeague = 2;
-    frmStats window(*m_store, nullptr);
+    m_session->setCurrentLeague(2);
+    frmStats window(*m_session, *m_store, nullptr);
     auto *loadData = window.findChild<QLabel *>(QStringLiteral("lblLoadData"));
     auto *leagues = combo(window, "cmbLiga");
     auto *teams = combo(window, "cmbTeam");
@@ -158,7 +155,7 @@ void tst_frmStats::showsLoadingThenEnablesLists()
     QVERIFY(loadData->isVisible());
     QVERIFY(!leagues->isEnabled());
     QVERIFY(!teams->isEnabled());
-    QCOMPARE(RankHistory(2, 5, 0), int16_t(0));
+    QCOMPARE(m_session->rankHistory()(2, 5, 0), int16_t(0));
     test::saveScreenshot(&window, QStringLiteral("frmStats-loading"));
 
     QTRY_VERIFY(window.isLoaded());
@@ -170,13 +167,13 @@ void tst_frmStats::showsLoadingThenEnablesLists()
     QCOMPARE(teams->currentIndex(), 0);
     QCOMPARE(drawn.count(), 1);
     // Without season data every club ranks in list order.
-    QCOMPARE(RankHistory(2, 5, 0), int16_t(6));
-    QCOMPARE(RankHistory(0, 17, 37), int16_t(18));
+    QCOMPARE(m_session->rankHistory()(2, 5, 0), int16_t(6));
+    QCOMPARE(m_session->rankHistory()(0, 17, 37), int16_t(18));
     QVERIFY(hasRankLine(window.lastDrawing()));
     QCOMPARE(window.chartImage().pixelColor(4, 6), zoneColour(2, 0));
     // With no result yet every rank can be reached: the box of rank 1 after matchday 11.
     QCOMPARE(window.chartImage().pixelColor((345 + 10 * 222 + 100) / 15, 6),
-             ChartPainter::colourOf(ColourNumber(DarkenColourText(ZoneColours(2, 0)))));
+             ChartPainter::colourOf(ColourNumber(DarkenColourText(LeagueZoneColours()(2, 0)))));
     QCOMPARE(m_store->ReadSetting(SettingsSection::HTML, QStringLiteral("fav2")), QStringLiteral("0"));
 }
 
@@ -204,8 +201,8 @@ void tst_frmStats::remembersClubPerLeague()
     const QString key = QStringLiteral("fav%1").arg(league);
     if (!stored.isNull())
         m_store->WriteSetting(SettingsSection::HTML, key, stored);
-    CurrentLeague = league;
-    frmStats window(*m_store, nullptr);
+    m_session->setCurrentLeague(league);
+    frmStats window(*m_session, *m_store, nullptr);
     openAndLoad(window);
 
     QCOMPARE(combo(window, "cmbTeam")->currentIndex(), chosen);
@@ -225,7 +222,7 @@ void tst_frmStats::choiceIsRememberedAcrossLeaguesAndOpenings()
 {
     // A chosen club is redrawn, stored, brought back after switching leagues and after reopening.
     {
-        frmStats window(*m_store, nullptr);
+        frmStats window(*m_session, *m_store, nullptr);
         openAndLoad(window);
         QSignalSpy drawn(&window, &frmStats::chartDrawn);
         auto *teams = combo(window, "cmbTeam");
@@ -250,7 +247,7 @@ void tst_frmStats::choiceIsRememberedAcrossLeaguesAndOpenings()
         QCOMPARE(teams->itemText(7), QStringLiteral("Hannover 96"));
         window.close();
     }
-    frmStats again(*m_store, nullptr);
+    frmStats again(*m_session, *m_store, nullptr);
     openAndLoad(again);
     QCOMPARE(combo(again, "cmbTeam")->currentIndex(), 7);
 }
@@ -266,7 +263,7 @@ void tst_frmStats::escapeCloses()
 {
     // The Escape key closes the window.
     QFETCH(QString, focus);
-    frmStats window(*m_store, nullptr);
+    frmStats window(*m_session, *m_store, nullptr);
     openAndLoad(window);
     QWidget *target = focus.isEmpty() ? static_cast<QWidget *>(&window) : window.findChild<QWidget *>(focus);
     QVERIFY(target);
@@ -282,10 +279,10 @@ void tst_frmStats::drawsRealSeason()
     if (text.isEmpty())
         QSKIP("the real season is not available");
     SilentStatusProgress status;
-    ParseSeason(TeamTable, text, status, 0);
-    test::UnplayAfter(SeasonMatches, 0, 25);
+    ParseSeason(m_session->season(), m_session->table(), text, status, 0);
+    test::UnplayAfter(m_session->season(), 0, 25);
     m_store->WriteSetting(SettingsSection::HTML, QStringLiteral("fav0"), QStringLiteral("9"));
-    frmStats window(*m_store, nullptr);
+    frmStats window(*m_session, *m_store, nullptr);
     openAndLoad(window);
     QCOMPARE(combo(window, "cmbTeam")->currentText(), QStringLiteral("Hertha BSC"));
 
@@ -308,14 +305,14 @@ void tst_frmStats::drawsRealSeason()
 void tst_frmStats::reopenedWindowLoadsAfresh()
 {
     // Opening the same window again recomputes the rank histories and shows the main window's league anew.
-    frmStats window(*m_store, nullptr);
+    frmStats window(*m_session, *m_store, nullptr);
     openAndLoad(window);
     combo(window, "cmbTeam")->setCurrentIndex(3);
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
 
-    RankHistory.clear();
-    CurrentLeague = 5;
+    m_session->rankHistory().clear();
+    m_session->setCurrentLeague(5);
     window.show();
     QVERIFY(window.findChild<QLabel *>(QStringLiteral("lblLoadData"))->isVisible());
     QVERIFY(!combo(window, "cmbLiga")->isEnabled());
@@ -323,14 +320,14 @@ void tst_frmStats::reopenedWindowLoadsAfresh()
     QCOMPARE(combo(window, "cmbTeam")->itemText(0), QStringLiteral("SSV Reutlingen"));
     QTRY_VERIFY(window.isLoaded());
     QCOMPARE(combo(window, "cmbLiga")->currentIndex(), 5);
-    QCOMPARE(RankHistory(0, 3, 0), int16_t(4));
+    QCOMPARE(m_session->rankHistory()(0, 3, 0), int16_t(4));
     QCOMPARE(m_store->ReadSetting(SettingsSection::HTML, QStringLiteral("fav0")), QStringLiteral("3"));
 }
 
 void tst_frmStats::escapeWhileLoading()
 {
     // Escape before the rank histories are computed closes the window; nothing is loaded for it.
-    frmStats window(*m_store, nullptr);
+    frmStats window(*m_session, *m_store, nullptr);
     QSignalSpy drawn(&window, &frmStats::chartDrawn);
     window.show();
     QTest::keyClick(&window, Qt::Key_Escape);

@@ -1,5 +1,4 @@
-#include "core/Clock.h"
-#include "core/ProgramState.h"
+#include "core/Session.h"
 #include "reports/HtmlExport.h"
 #include "reports/frmHTML.h"
 #include "settings/SettingsStore.h"
@@ -64,6 +63,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<Session> m_session;
     std::unique_ptr<SettingsStore> m_store;
     test::RecordingPrompts m_prompts;
     test::ScriptedFileDialogs m_dialogs;
@@ -71,7 +71,6 @@ private:
 
 void FrmHtmlTest::initTestCase()
 {
-    FillZoneColours();
 }
 
 void FrmHtmlTest::init()
@@ -82,27 +81,25 @@ void FrmHtmlTest::init()
                                                                  .arg(QTest::currentTestFunction())));
     m_prompts = test::RecordingPrompts();
     m_dialogs = test::ScriptedFileDialogs();
+    m_session = std::make_unique<Session>();
     // Weekly kick-offs from 15.08.08: today 17.10.08 is matchday 10.
-    Clock::setFixedNow(QDateTime(QDate(2008, 10, 17), QTime(12, 0)));
+    m_session->setFixedNow(QDateTime(QDate(2008, 10, 17), QTime(12, 0)));
     for (LeagueId league = 0; league < LeagueCount; ++league)
-        test::GenerateFullSeason(SeasonMatches, league, unsigned(40 + league));
-    CurrentLeague = 0;
+        test::GenerateFullSeason(m_session->season(), league, unsigned(40 + league));
 }
 
 void FrmHtmlTest::cleanup()
 {
-    SeasonMatches.clear();
-    CurrentLeague = 0;
-    Clock::clearFixedNow();
+    m_session.reset();
     m_store.reset();
 }
 
 void FrmHtmlTest::opensOnTheMainWindowsChoice()
 {
     // Opening takes the main window's league and shown matchday and the remembered favourite.
-    CurrentLeague = 2;
+    m_session->setCurrentLeague(2);
     m_store->WriteSetting(SettingsSection::HTML, QStringLiteral("fav2"), QStringLiteral("5"));
-    frmHTML window(*m_store, m_prompts, m_dialogs, Host, 23);
+    frmHTML window(*m_session, *m_store, m_prompts, m_dialogs, Host, 23);
 
     QCOMPARE(window.windowTitle(), QStringLiteral("HTML-Export  -  FUX 08/09 v2.0.0"));
     const auto *liga = window.findChild<QComboBox *>(QStringLiteral("cmbLiga"));
@@ -139,7 +136,7 @@ void FrmHtmlTest::opensOnTheMainWindowsChoice()
 void FrmHtmlTest::otherLeagueChoosesItsCurrentMatchday()
 {
     // Choosing another league lists its clubs, its remembered favourite (default the first club) and today's matchday.
-    frmHTML window(*m_store, m_prompts, m_dialogs, Host, 30);
+    frmHTML window(*m_session, *m_store, m_prompts, m_dialogs, Host, 30);
     auto *liga = window.findChild<QComboBox *>(QStringLiteral("cmbLiga"));
     const auto *day = window.findChild<QComboBox *>(QStringLiteral("cmbDay"));
     const auto *teams = window.findChild<QComboBox *>(QStringLiteral("cmbTeams"));
@@ -163,9 +160,9 @@ void FrmHtmlTest::matchdayListEndsAtMissingFixtures()
     // The matchday list stops at the first matchday without a kick-off; a league without data lists none.
     for (int day = 20; day < MatchdaySlots; ++day)
         for (int slot = 0; slot < MatchSlots; ++slot)
-            SeasonMatches(slot, 4, day) = Match{};
-    SeasonMatches.clearLeague(5);
-    frmHTML window(*m_store, m_prompts, m_dialogs, Host, 0);
+            m_session->season()(slot, 4, day) = Match{};
+    m_session->season().clearLeague(5);
+    frmHTML window(*m_session, *m_store, m_prompts, m_dialogs, Host, 0);
     auto *liga = window.findChild<QComboBox *>(QStringLiteral("cmbLiga"));
     const auto *day = window.findChild<QComboBox *>(QStringLiteral("cmbDay"));
     liga->setCurrentIndex(4);
@@ -194,7 +191,7 @@ void FrmHtmlTest::generateNeedsOneBlock()
     // "Exportieren" is enabled exactly while at least one block is chosen.
     QFETCH(bool, table);
     QFETCH(bool, matchday);
-    frmHTML window(*m_store, m_prompts, m_dialogs, Host, 0);
+    frmHTML window(*m_session, *m_store, m_prompts, m_dialogs, Host, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *tableBox = window.findChild<QCheckBox *>(QStringLiteral("chkExportTable"));
@@ -235,7 +232,7 @@ void FrmHtmlTest::exportWritesFileAndRemembersFavourite()
     QFETCH(QString, written);
     QTemporaryDir dir;
     m_dialogs.confirmFile(dir.filePath(typed), filterIndex);
-    frmHTML window(*m_store, m_prompts, m_dialogs, Host, 0);
+    frmHTML window(*m_session, *m_store, m_prompts, m_dialogs, Host, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QComboBox *>(QStringLiteral("cmbLiga"))->setCurrentIndex(league);
@@ -249,7 +246,7 @@ void FrmHtmlTest::exportWritesFileAndRemembersFavourite()
     QCOMPARE(m_dialogs.saveRequests.constFirst().filter, PlatformFilter(HtmlFilter));
     QCOMPARE(m_dialogs.saveRequests.constFirst().initialDirectory, QDir::currentPath());
     const QString path = dir.filePath(written);
-    const QByteArray expected = HtmlExportFileBytes(HtmlExportText(SeasonMatches, league, 6, teamEntry - 1, table,
+    const QByteArray expected = HtmlExportFileBytes(HtmlExportText(m_session->season(), league, 6, teamEntry - 1, table,
                                                                    matchday, Host));
     QCOMPARE(readFile(path), expected);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
@@ -271,7 +268,7 @@ void FrmHtmlTest::exportWritesFileAndRemembersFavourite()
 void FrmHtmlTest::cancelledSaveKeepsWindowOpen()
 {
     // Cancelling the save dialog writes nothing, stores nothing and leaves the window open.
-    frmHTML window(*m_store, m_prompts, m_dialogs, Host, 0);
+    frmHTML window(*m_session, *m_store, m_prompts, m_dialogs, Host, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QComboBox *>(QStringLiteral("cmbTeams"))->setCurrentIndex(0);
@@ -287,7 +284,7 @@ void FrmHtmlTest::unwritableFileShownAsMessage()
 {
     // A file that cannot be written is reported in German; the window stays open and nothing is stored.
     m_dialogs.confirmFile(QStringLiteral("/nonexistent-fux-dir/tabelle.html"), 1);
-    frmHTML window(*m_store, m_prompts, m_dialogs, Host, 0);
+    frmHTML window(*m_session, *m_store, m_prompts, m_dialogs, Host, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QPushButton *>(QStringLiteral("cmdGenerate"))->click();
@@ -305,7 +302,7 @@ void FrmHtmlTest::dialogErrorShownAsMessage()
     // A path too long for the name buffer ends in the dialog's error message and counts as cancelled.
     QTemporaryDir dir;
     m_dialogs.confirmFile(dir.filePath(QString(300, QLatin1Char('t'))), 1);
-    frmHTML window(*m_store, m_prompts, m_dialogs, Host, 0);
+    frmHTML window(*m_session, *m_store, m_prompts, m_dialogs, Host, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QPushButton *>(QStringLiteral("cmdGenerate"))->click();
@@ -326,7 +323,7 @@ void FrmHtmlTest::closesWithoutExport()
 {
     // "Abbrechen" and Escape close the window without asking for a file.
     QFETCH(bool, escape);
-    frmHTML window(*m_store, m_prompts, m_dialogs, Host, 0);
+    frmHTML window(*m_session, *m_store, m_prompts, m_dialogs, Host, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (escape)

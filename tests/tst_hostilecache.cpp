@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "core/Session.h"
 #include "core/Season.h"
 #include "core/Standings.h"
 #include "data/Coding.h"
@@ -93,6 +93,7 @@ private:
     std::unique_ptr<SettingsStore> m_store;
     fux::test::RecordingPrompts m_prompts;
     SilentStatusProgress m_status;
+    std::unique_ptr<Session> m_session;
 };
 
 void HostileCacheTest::init()
@@ -100,13 +101,12 @@ void HostileCacheTest::init()
     m_home = std::make_unique<fux::test::TemporaryConfigHome>();
     m_store = std::make_unique<SettingsStore>(m_home->path() + QStringLiteral("/settings.sqlite"));
     m_prompts.shown.clear();
-    SeasonMatches.clear();
-    Clock::setFixedNow(QDateTime(QDate(2009, 3, 1), QTime(12, 0)));
+    m_session = std::make_unique<Session>();
+    m_session->setFixedNow(QDateTime(QDate(2009, 3, 1), QTime(12, 0)));
 }
 
 void HostileCacheTest::cleanup()
 {
-    Clock::clearFixedNow();
     m_store.reset();
     m_home.reset();
 }
@@ -202,10 +202,10 @@ void HostileCacheTest::wrongLeagues()
     // A league number outside 0..5 reads, writes and loads nothing.
     QFETCH(int, league);
     QVERIFY(!ParseCacheText(cacheTextOf(0), league));
-    SaveCache(*m_store, SeasonMatches, league);
+    SaveCache(*m_store, m_session->season(), league);
     QCOMPARE(m_store->ReadSetting(SettingsSection::Data, seasonCacheKey(league), QStringLiteral("fehlt")),
              QStringLiteral("fehlt"));
-    QVERIFY(!LoadCache(*m_store, m_prompts, m_status, league));
+    QVERIFY(!LoadCache(*m_store, m_prompts, m_status, *m_session, league));
     QVERIFY(m_prompts.shown.isEmpty());
 }
 
@@ -233,11 +233,11 @@ void HostileCacheTest::storedCacheDamaged()
         const QString stored = damageScrambled ? random.mutate(ScrambleText(text), CacheSeparators)
                                                : ScrambleText(random.mutate(text, CacheSeparators));
         QVERIFY(m_store->WriteSetting(SettingsSection::Data, seasonCacheKey(league), stored));
-        SeasonMatches = *before;
+        m_session->season() = *before;
         m_prompts.shown.clear();
 
         const std::optional<SeasonData> expected = ParseCacheText(ScrambleText(stored), league);
-        const bool loaded = LoadCache(*m_store, m_prompts, m_status, league);
+        const bool loaded = LoadCache(*m_store, m_prompts, m_status, *m_session, league);
         const QString round = QStringLiteral("round %1").arg(rounds.round());
         if (stored.isEmpty()) {
             QVERIFY2(!loaded && m_prompts.shown.isEmpty(), qPrintable(round));
@@ -246,15 +246,15 @@ void HostileCacheTest::storedCacheDamaged()
         QCOMPARE(loaded, bool(expected));
         if (loaded) {
             QVERIFY2(m_prompts.shown.isEmpty(), qPrintable(round));
-            QVERIFY2(sameLeague(SeasonMatches, *expected, league), qPrintable(round));
+            QVERIFY2(sameLeague(m_session->season(), *expected, league), qPrintable(round));
         } else {
             ++refused;
             QCOMPARE(m_prompts.shown.size(), 1);
             QCOMPARE(m_prompts.shown.first().title, QStringLiteral("Fehlerhafte Daten"));
-            QVERIFY2(sameLeague(SeasonMatches, *before, league), qPrintable(round));
+            QVERIFY2(sameLeague(m_session->season(), *before, league), qPrintable(round));
         }
         for (LeagueId other = 0; other < LeagueCount; ++other)
-            QVERIFY2(other == league || sameLeague(SeasonMatches, *before, other), qPrintable(round));
+            QVERIFY2(other == league || sameLeague(m_session->season(), *before, other), qPrintable(round));
     }
     QVERIFY(refused > 0);
 }

@@ -6,7 +6,7 @@
 #include "data/Windows1252.h"
 #include "exchange/DataFile.h"
 #include "server/ServerSeasons.h"
-#include "settings/RuntimeSettings.h"
+#include "core/Session.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsValues.h"
 #include "testsupport/HostileInput.h"
@@ -146,6 +146,7 @@ private:
     QByteArray m_valid;
     std::unique_ptr<test::TemporaryConfigHome> m_home;
     std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<Session> m_session;
     test::ScriptedHttpServer m_closed;
     QString m_deadHost;
 };
@@ -168,11 +169,10 @@ void HostileDataFileTest::init()
     fillStore(*m_store, {1}, QStringLiteral("vorher"));
     m_store->WriteSetting(SettingsSection::Data, updateStampKey(1), QStringLiteral("4711"));
     m_store->WriteSetting(SettingsSection::Server, KeyServerHost, m_deadHost);
-    RuntimeSettings = RuntimeSettingsData{};
-    RuntimeSettings.ProxyAddress = QStringLiteral("vorher");
-    RuntimeSettings.ServerTimeoutMs = 2000;
-    SeasonMatches.clear();
-    SeasonMatches(0, 1, 0).Home = QStringLiteral("unverändert");
+    m_session = std::make_unique<Session>();
+    m_session->settings().ProxyAddress = QStringLiteral("vorher");
+    m_session->settings().ServerTimeoutMs = 2000;
+    m_session->season()(0, 1, 0).Home = QStringLiteral("unverändert");
 }
 
 void HostileDataFileTest::cleanup()
@@ -183,15 +183,15 @@ void HostileDataFileTest::cleanup()
 
 HostileDataFileTest::State HostileDataFileTest::state() const
 {
-    return {storedFields(*m_store), m_store->ReadSetting(SettingsSection::Data, updateStampKey(1)), RuntimeSettings,
-            std::make_unique<SeasonData>(SeasonMatches)};
+    return {storedFields(*m_store), m_store->ReadSetting(SettingsSection::Data, updateStampKey(1)), m_session->settings(),
+            std::make_unique<SeasonData>(m_session->season())};
 }
 
 bool HostileDataFileTest::importFile(const QString &path, test::RecordingPrompts &prompts)
 {
-    DataServerClient client(*m_store, prompts);
+    DataServerClient client(*m_store, prompts, m_session->settings());
     SilentStatusProgress status;
-    return ImportDataFile(*m_store, prompts, client, status, path);
+    return ImportDataFile(*m_store, prompts, client, *m_session, status, path);
 }
 
 void HostileDataFileTest::mutatedFilesRead()
@@ -324,8 +324,8 @@ void HostileDataFileTest::unusualFiles()
     QVERIFY(!importFile(path, prompts));
     QCOMPARE(prompts.texts(), QStringList{message});
     QCOMPARE(storedFields(*m_store), before.storedFields);
-    QVERIFY(sameSeasons(SeasonMatches, *before.season));
-    QCOMPARE(RuntimeSettings.ProxyAddress, QStringLiteral("vorher"));
+    QVERIFY(sameSeasons(m_session->season(), *before.season));
+    QCOMPARE(m_session->settings().ProxyAddress, QStringLiteral("vorher"));
 }
 
 QTEST_GUILESS_MAIN(HostileDataFileTest)

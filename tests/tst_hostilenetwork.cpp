@@ -138,6 +138,7 @@ private:
     std::unique_ptr<test::TemporaryConfigHome> m_home;
     std::unique_ptr<SettingsStore> m_store;
     test::RecordingPrompts m_prompts;
+    RuntimeSettingsData m_settings;
     std::unique_ptr<DataServerClient> m_client;
     test::DataServerProcess m_server;
 };
@@ -153,9 +154,9 @@ void HostileNetworkTest::init()
 {
     m_home = std::make_unique<test::TemporaryConfigHome>();
     m_store = std::make_unique<SettingsStore>(m_home->path() + QStringLiteral("/settings.sqlite"));
-    m_client = std::make_unique<DataServerClient>(*m_store, m_prompts);
-    RuntimeSettings = RuntimeSettingsData{};
-    RuntimeSettings.ServerTimeoutMs = 1000;
+    m_settings = RuntimeSettingsData{};
+    m_settings.ServerTimeoutMs = 1000;
+    m_client = std::make_unique<DataServerClient>(*m_store, m_prompts, m_settings);
 }
 
 void HostileNetworkTest::cleanup()
@@ -263,7 +264,7 @@ void HostileNetworkTest::tricklingReplyEnds()
     RawReply reply{{head("Content-Length: 100000\r\n"), "a"}, 100, true, 600};
     RawHttpServer server(reply);
     QVERIFY(server.listen());
-    RuntimeSettings.ServerTimeoutMs = 500;
+    m_settings.ServerTimeoutMs = 500;
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(getFrom(server.hostAndPort()), Fallback);

@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "core/Session.h"
 #include "core/Standings.h"
 #include "data/Coding.h"
 #include "data/LeagueReply.h"
@@ -175,7 +175,6 @@ void HostileSeasonTextTest::init()
 
 void HostileSeasonTextTest::cleanup()
 {
-    Clock::clearFixedNow();
 }
 
 void HostileSeasonTextTest::truncatedAnywhere_data()

@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "core/Session.h"
 #include "reports/HtmlExport.h"
 #include "reports/HtmlExportFile.h"
 #include "testsupport/DataServerProcess.h"
@@ -113,7 +113,6 @@ private slots:
 
 void HtmlExportTest::initTestCase()
 {
-    FillZoneColours();
 }
 
 void HtmlExportTest::init()

@@ -1,6 +1,4 @@
 #include "core/AppInfo.h"
-#include "core/Clock.h"
-#include "core/ProgramState.h"
 #include "core/Season.h"
 #include "reports/PrintReport.h"
 #include "testsupport/MainWindowRig.h"
@@ -156,7 +154,7 @@ void MainWindowCommandsTest::printCommands()
     CommandRig commands;
     ui::frmMain &window = commands.start();
     commands.rig.control<QComboBox>(QStringLiteral("cmbLiga_1"))->setCurrentIndex(2);
-    QCOMPARE(CurrentLeague, 2);
+    QCOMPARE(commands.rig.session().currentLeague(), 2);
     commands.rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->setCurrentIndex(11);
     QCOMPARE(commands.rig.control<QComboBox>(QStringLiteral("cmbDays_0"))->currentIndex(), 11);
     if (inDayMenu)
@@ -170,14 +168,14 @@ void MainWindowCommandsTest::printCommands()
     QCOMPARE(commands.dialogs->madeCurrent, QStringList{QStringLiteral("Büro-Drucker")});
     QCOMPARE(commands.printer->printed.size(), 1);
     const ReportLines &printed = commands.printer->printed.constFirst();
-    QCOMPARE(printed, BuildReport(SeasonMatches, 12, 2, table, day, Clock::now()));
+    QCOMPARE(printed, BuildReport(commands.rig.session().season(), 12, 2, table, day, commands.rig.session().now()));
     QCOMPARE(printed.value(2).text, QStringLiteral("  Tabelle der 3. Fußball Bundesliga 08/09"));
     QVERIFY(printed.value(5).text.startsWith(QStringLiteral("  12. Spieltag (")));
     const bool hasTableHeader = std::any_of(printed.begin(), printed.end(), [](const ReportLine &line) {
         return line.text.contains(QStringLiteral("MANNSCHAFT"));
     });
     QCOMPARE(hasTableHeader, table);
-    const Match &first = SeasonMatches(0, 2, 11);
+    const Match &first = commands.rig.session().season()(0, 2, 11);
     const bool hasFirstMatch = std::any_of(printed.begin(), printed.end(), [&](const ReportLine &line) {
         return line.text.contains(first.Home) && line.text.contains(first.Away);
     });

@@ -218,7 +218,7 @@ void MainWindowDayMenuTest::enterInTheColumnShowsTheCurrentTable()
     auto *info = rig.control<QPushButton>(QStringLiteral("cmdInfo"));
     info->setFocus();
     QTest::keyClick(info, Qt::Key_Return);
-    QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->currentIndex() + 1, int(CurrentMatchday(0, false)));
+    QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->currentIndex() + 1, int(CurrentMatchday(rig.session().season(), 0, false, rig.session().today())));
 }
 
 void MainWindowDayMenuTest::hoverHighlight_data()

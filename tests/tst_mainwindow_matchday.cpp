@@ -1,4 +1,3 @@
-#include "core/ProgramState.h"
 #include "core/Season.h"
 #include "testsupport/MainWindowRig.h"
 #include "ui/main/MainWindowRules.h"
@@ -36,10 +35,10 @@ QColor normalButtonColour(MainWindowRig &rig)
 }
 
 // The first matchday of the 1. Bundesliga whose first match has no result yet.
-int firstOpenMatchday()
+int firstOpenMatchday(MainWindowRig &rig)
 {
     for (int day = 1; day <= 34; ++day) {
-        if (!SeasonMatches(0, 0, day - 1).Played)
+        if (!rig.session().season()(0, 0, day - 1).Played)
             return day;
     }
     return 0;
@@ -92,19 +91,19 @@ void MainWindowMatchdayTest::resultEntrySurvivesRestart()
     MainWindowRig rig;
     QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
     ui::frmMain &window = rig.start();
-    const int day = firstOpenMatchday();
+    const int day = firstOpenMatchday(rig);
     QVERIFY(day > 1);
     window.ShowMatchday(0, int16_t(day));
     window.ToggleDayMenu();
     QTRY_VERIFY(window.isDayMenuOpen());
-    const Match before = SeasonMatches(0, 0, day - 1);
+    const Match before = rig.session().season()(0, 0, day - 1);
 
     QTest::keyClick(box(rig, 0), Qt::Key_3);
     QTest::keyClick(box(rig, 1), Qt::Key_1);
     QCOMPARE(buttonColour(rig), ColourFromNumber(0xC0E0FF));
     QTest::keyClick(box(rig, 1), Qt::Key_Return);
 
-    const Match &after = SeasonMatches(0, 0, day - 1);
+    const Match &after = rig.session().season()(0, 0, day - 1);
     QVERIFY(after.Played);
     QCOMPARE(after.HomeGoals, int16_t(3));
     QCOMPARE(after.AwayGoals, int16_t(1));
@@ -112,7 +111,7 @@ void MainWindowMatchdayTest::resultEntrySurvivesRestart()
     QCOMPARE(buttonColour(rig), normalButtonColour(rig));
     Standings expected;
     int16_t shownDay = int16_t(day);
-    CalcTable(expected, 0, shownDay);
+    CalcTable(rig.session().season(), expected, 0, shownDay, rig.session().today());
     QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_0"))->text(), expected(0, expected.clubAtRank(0, 1)).Name);
     QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTDays_0"))->text(),
              QString::number(expected(0, expected.clubAtRank(0, 1)).Played));
@@ -123,8 +122,8 @@ void MainWindowMatchdayTest::resultEntrySurvivesRestart()
     rig.setSetting(SettingsSection::Start, QStringLiteral("autoup"), QStringLiteral("0"));
     ui::frmMain &again = rig.restart();
     QVERIFY2(rig.prompts.shown.isEmpty(), qPrintable(rig.prompts.texts().join(QLatin1Char('|'))));
-    QVERIFY(SeasonMatches(0, 0, day - 1).Played);
-    QCOMPARE(SeasonMatches(0, 0, day - 1).HomeGoals, int16_t(3));
+    QVERIFY(rig.session().season()(0, 0, day - 1).Played);
+    QCOMPARE(rig.session().season()(0, 0, day - 1).HomeGoals, int16_t(3));
     again.ShowMatchday(0, int16_t(day));
     QCOMPARE(box(rig, 0)->text(), QStringLiteral("3"));
     QCOMPARE(box(rig, 1)->text(), QStringLiteral("1"));
@@ -151,7 +150,7 @@ void MainWindowMatchdayTest::keyFilter()
     MainWindowRig rig;
     QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
     ui::frmMain &window = rig.start();
-    window.ShowMatchday(0, int16_t(firstOpenMatchday()));
+    window.ShowMatchday(0, int16_t(firstOpenMatchday(rig)));
     window.ToggleDayMenu();
     QTRY_VERIFY(window.isDayMenuOpen());
 
@@ -170,7 +169,7 @@ void MainWindowMatchdayTest::clearingOneBoxOfAPlayedMatch()
     QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
     ui::frmMain &window = rig.start();
     window.ShowMatchday(0, 3);
-    QVERIFY(SeasonMatches(4, 0, 2).Played);
+    QVERIFY(rig.session().season()(4, 0, 2).Played);
     window.ToggleDayMenu();
     QTRY_VERIFY(window.isDayMenuOpen());
 
@@ -180,13 +179,13 @@ void MainWindowMatchdayTest::clearingOneBoxOfAPlayedMatch()
     QVERIFY(box(rig, 8)->text().isEmpty());
     rig.control<QPushButton>(QStringLiteral("cmdUpdateTable"))->click();
 
-    const Match &match = SeasonMatches(4, 0, 2);
+    const Match &match = rig.session().season()(4, 0, 2);
     QVERIFY(!match.Played);
     QCOMPARE(match.HomeGoals, int16_t(-1));
     QCOMPARE(match.AwayGoals, int16_t(-1));
     QVERIFY(box(rig, 8)->text().isEmpty());
     QVERIFY(box(rig, 9)->text().isEmpty());
-    QVERIFY(SeasonMatches(3, 0, 2).Played);
+    QVERIFY(rig.session().season()(3, 0, 2).Played);
 }
 
 void MainWindowMatchdayTest::pasteOfOtherTextCountsAsEmpty()
@@ -204,10 +203,10 @@ void MainWindowMatchdayTest::pasteOfOtherTextCountsAsEmpty()
     box(rig, 4)->setText(QStringLiteral("07"));
     rig.control<QPushButton>(QStringLiteral("cmdUpdateTable"))->click();
 
-    QVERIFY(!SeasonMatches(0, 0, 2).Played);
-    QVERIFY(!SeasonMatches(1, 0, 2).Played);
-    QVERIFY(SeasonMatches(2, 0, 2).Played);
-    QCOMPARE(SeasonMatches(2, 0, 2).HomeGoals, int16_t(7));
+    QVERIFY(!rig.session().season()(0, 0, 2).Played);
+    QVERIFY(!rig.session().season()(1, 0, 2).Played);
+    QVERIFY(rig.session().season()(2, 0, 2).Played);
+    QCOMPARE(rig.session().season()(2, 0, 2).HomeGoals, int16_t(7));
     QCOMPARE(box(rig, 4)->text(), QStringLiteral("7"));
 }
 
@@ -237,7 +236,7 @@ void MainWindowMatchdayTest::matchLinesAndBoxes()
                                          QStringLiteral("Do"), QStringLiteral("Fr"), QStringLiteral("Sa"),
                                          QStringLiteral("So")};
     for (int m = 0; m < matches; ++m) {
-        const Match &match = SeasonMatches(m, league, 4);
+        const Match &match = rig.session().season()(m, league, 4);
         const QDate date = QDate::fromString(match.KickOff.left(8), QStringLiteral("dd.MM.yy")).addYears(100);
         QCOMPARE(lines[m], weekdays[date.dayOfWeek() - 1] + QStringLiteral("  ") + match.KickOff
                                + QStringLiteral("\t  ") + match.Home + QStringLiteral("  -  ") + match.Away);

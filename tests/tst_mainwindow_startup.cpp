@@ -1,4 +1,3 @@
-#include "core/ProgramState.h"
 #include "core/Standings.h"
 #include "data/SeasonCache.h"
 #include "testsupport/MainWindowRig.h"
@@ -69,7 +68,7 @@ void MainWindowStartupTest::firstStartDownloadsEveryLeague()
     ui::frmMain &window = rig.start();
 
     QVERIFY2(rig.prompts.shown.isEmpty(), qPrintable(rig.prompts.texts().join(QLatin1Char('|'))));
-    QCOMPARE(CurrentLeague, 0);
+    QCOMPARE(rig.session().currentLeague(), 0);
     for (LeagueId league = 0; league < LeagueCount; ++league) {
         QVERIFY(rig.hasSetting(SettingsSection::Data, cacheKey(league)));
         QVERIFY(rig.setting(SettingsSection::Data, QStringLiteral("08u") + QString::number(league)).toInt() > 0);
@@ -85,7 +84,7 @@ void MainWindowStartupTest::firstStartDownloadsEveryLeague()
         QCOMPARE(list->itemText(5), QStringLiteral("Regionalliga Süd"));
         QCOMPARE(list->itemData(3).toInt(), 3);
     }
-    const int16_t current = CurrentMatchday(0, false);
+    const int16_t current = CurrentMatchday(rig.session().season(), 0, false, rig.session().today());
     QVERIFY(current > 1);
     QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->currentIndex(), current - 1);
     QCOMPARE(rig.control<QLabel>(QStringLiteral("lblCurDay"))->text(),
@@ -93,7 +92,7 @@ void MainWindowStartupTest::firstStartDownloadsEveryLeague()
 
     Standings expected;
     int16_t day = current;
-    CalcTable(expected, 0, day);
+    CalcTable(rig.session().season(), expected, 0, day, rig.session().today());
     for (int row = 0; row < 18; ++row) {
         const int club = expected.clubAtRank(0, row + 1);
         QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_%1").arg(row))->text(), expected(0, club).Name);
@@ -128,11 +127,11 @@ void MainWindowStartupTest::storedLeagueIsShown()
     rig.setSetting(SettingsSection::Start, QStringLiteral("liga"), stored);
     rig.start();
 
-    QCOMPARE(CurrentLeague, shown);
+    QCOMPARE(rig.session().currentLeague(), shown);
     QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbLiga_0"))->currentIndex(), shown);
     QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbLiga_1"))->currentIndex(), shown);
     QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_0"))->text(),
-             TeamTable(shown, TeamTable.clubAtRank(shown, 1)).Name);
+             rig.session().table()(shown, rig.session().table().clubAtRank(shown, 1)).Name);
     QCOMPARE(rig.setting(SettingsSection::Start, QStringLiteral("liga")), stored);
 }
 
@@ -160,7 +159,7 @@ void MainWindowStartupTest::switchingLeague()
 
     QCOMPARE(updates.count(), 1);
     QCOMPARE(shown.count(), 1);
-    QCOMPARE(CurrentLeague, league);
+    QCOMPARE(rig.session().currentLeague(), league);
     QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbLiga_0"))->currentIndex(), league);
     QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbLiga_1"))->currentIndex(), league);
     QCOMPARE(rig.setting(SettingsSection::Start, QStringLiteral("liga")), QString::number(league));
@@ -261,7 +260,7 @@ void MainWindowStartupTest::firstAutomaticDownloadFailing()
     QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_0"))->text(), shownFirst);
     rig.control<QComboBox>(QStringLiteral("cmbLiga_1"))->setCurrentIndex(5);
     QVERIFY(!rig.control<QLabel>(QStringLiteral("lblTeam_0"))->text().isEmpty());
-    QVERIFY(SeasonMatches(0, 5, 0).Played);
+    QVERIFY(rig.session().season()(0, 5, 0).Played);
 }
 
 void MainWindowStartupTest::leagueWithoutDataShowsEmptyViews()
@@ -293,7 +292,7 @@ void MainWindowStartupTest::downloadCommandRefreshesAndGuardsItself()
     QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
     rig.setSetting(SettingsSection::Start, QStringLiteral("autodl"), QStringLiteral("0"));
     ui::frmMain &window = rig.start();
-    SeasonMatches(0, 0, 0).HomeGoals = 42;
+    rig.session().season()(0, 0, 0).HomeGoals = 42;
     auto *button = rig.control<QPushButton>(QStringLiteral("cmdDownloadDays_0"));
     auto *panelButton = rig.control<QPushButton>(QStringLiteral("cmdDownloadDays_1"));
     QSignalSpy shown(&window, &ui::frmMain::matchdayShown);
@@ -304,7 +303,7 @@ void MainWindowStartupTest::downloadCommandRefreshesAndGuardsItself()
     QTimer::singleShot(0, &window, [&] {
         checked = true;
         buttonsOffMeanwhile = !button->isEnabled() && !panelButton->isEnabled() && window.isLoadRunning();
-        window.LoadLeague(0, true, 0, secondOk);
+        secondOk = window.LoadLeague(0, true, 0);
     });
     button->click();
 
@@ -313,7 +312,7 @@ void MainWindowStartupTest::downloadCommandRefreshesAndGuardsItself()
     QVERIFY(!secondOk);
     QVERIFY(button->isEnabled());
     QVERIFY(!panelButton->isEnabled());
-    QVERIFY(SeasonMatches(0, 0, 0).HomeGoals != 42);
+    QVERIFY(rig.session().season()(0, 0, 0).HomeGoals != 42);
     QCOMPARE(shown.count(), 1);
     QVERIFY(rig.control<QLabel>(QStringLiteral("lblWait"))->isHidden());
 }

@@ -1,4 +1,3 @@
-#include "core/ProgramState.h"
 #include "core/Standings.h"
 #include "testsupport/MainWindowRig.h"
 #include "ui/components/WidgetGeometry.h"
@@ -24,10 +23,10 @@ QStringList realSeasonArgs()
     return {QStringLiteral("--season-dir"), fux::test::sharedSeasonsDir()};
 }
 
-Standings tableAfter(LeagueId league, int16_t day)
+Standings tableAfter(MainWindowRig &rig, LeagueId league, int16_t day)
 {
     Standings table;
-    CalcTable(table, league, day);
+    CalcTable(rig.session().season(), table, league, day, rig.session().today());
     return table;
 }
 
@@ -78,8 +77,8 @@ void MainWindowTableTest::rankChangePictures()
 
     rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->setCurrentIndex(day - 1);
 
-    const Standings now = tableAfter(0, int16_t(day));
-    const Standings before = tableAfter(0, int16_t(day - 1));
+    const Standings now = tableAfter(rig, 0, int16_t(day));
+    const Standings before = tableAfter(rig, 0, int16_t(day - 1));
     int ups = 0;
     int downs = 0;
     for (int row = 0; row < 18; ++row) {
@@ -117,7 +116,7 @@ void MainWindowTableTest::bothMatchdayListsFollowAndTableIsComputedOnce()
     QCOMPARE(panelList->currentIndex(), 6);
     QCOMPARE(columnList->currentIndex(), 6);
     QCOMPARE(rig.control<QLabel>(QStringLiteral("lblCurDay"))->text(), QStringLiteral("<-  7. Spieltag  "));
-    QCOMPARE(panelList->itemText(6).left(15), QStringLiteral("7. Spieltag (") + SeasonMatches(0, 0, 6).KickOff.left(2));
+    QCOMPARE(panelList->itemText(6).left(15), QStringLiteral("7. Spieltag (") + rig.session().season()(0, 0, 6).KickOff.left(2));
 }
 
 void MainWindowTableTest::deductionMarker_data()
@@ -147,7 +146,7 @@ void MainWindowTableTest::deductionMarker()
     QCOMPARE(marker->isVisibleTo(&window), league == 1);
     if (league != 1)
         return;
-    const int row = tableAfter(1, int16_t(day))(1, 9).Rank - 1;
+    const int row = tableAfter(rig, 1, int16_t(day))(1, 9).Rank - 1;
     QCOMPARE(marker->y(), ui::twips(ui::frmMain::rowTopTwips(row)));
     QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_%1").arg(row))->text(), QStringLiteral("TuS Koblenz"));
     QCOMPARE(rig.control<QLabel>(QStringLiteral("imgTeam_29"))->y(), marker->y());
@@ -197,7 +196,7 @@ void MainWindowTableTest::figuresAndBands()
     ui::frmMain &window = rig.start();
     window.ShowMatchday(0, 10);
 
-    const Standings table = tableAfter(0, 10);
+    const Standings table = tableAfter(rig, 0, 10);
     bool negative = false;
     for (int row = 0; row < 18; ++row) {
         const StandingRow &entry = table(0, table.clubAtRank(0, row + 1));
@@ -215,7 +214,7 @@ void MainWindowTableTest::figuresAndBands()
         QCOMPARE(text("lblTGoalDiff"), QString::number(entry.GoalDiff));
         negative = negative || text("lblTGoalDiff").startsWith(QLatin1Char('-'));
         const QColor band = rig.control<QLabel>(QStringLiteral("lblLineBack_%1").arg(row))->palette().color(QPalette::Window);
-        QCOMPARE(band, ColourFromNumber(ColourNumber(ZoneColours(0, row))));
+        QCOMPARE(band, ColourFromNumber(ColourNumber(LeagueZoneColours()(0, row))));
     }
     QVERIFY(negative);
     QCOMPARE(rig.control<QLabel>(QStringLiteral("lblLineBack_0"))->palette().color(QPalette::Window),
@@ -236,8 +235,8 @@ void MainWindowTableTest::showCurrentTableCommand()
 
     button->click();
 
-    QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_0"))->currentIndex() + 1, int(CurrentMatchday(0, false)));
-    QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->currentIndex() + 1, int(CurrentMatchday(0, false)));
+    QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_0"))->currentIndex() + 1, int(CurrentMatchday(rig.session().season(), 0, false, rig.session().today())));
+    QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->currentIndex() + 1, int(CurrentMatchday(rig.session().season(), 0, false, rig.session().today())));
 }
 
 void MainWindowTableTest::hoverMarker_data()

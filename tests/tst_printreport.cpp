@@ -1,4 +1,3 @@
-#include "core/Clock.h"
 #include "core/Prompts.h"
 #include "core/Standings.h"
 #include "data/SeasonParser.h"
@@ -37,9 +36,14 @@ int lineIndex(const ReportLines &lines, const QString &text, int from = 0)
 }
 } // namespace
 
+// The time every report of these tests is dated.
+const QDateTime ReportTime(QDate(2008, 12, 7), QTime(10, 15, 0));
+
 class PrintReportTest final : public QObject
 {
     Q_OBJECT
+
+    std::unique_ptr<SeasonData> m_season;
 
 private slots:
     void init();
@@ -69,12 +73,11 @@ void PrintReportTest::init()
 {
     // Every Qt warning fails the test function that prints it.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    Clock::setFixedNow(QDateTime(QDate(2008, 12, 7), QTime(10, 15, 0)));
+    m_season = std::make_unique<SeasonData>();
 }
 
 void PrintReportTest::cleanup()
 {
-    Clock::clearFixedNow();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -227,7 +230,7 @@ void PrintReportTest::tableRowsAndSeparators()
     QCOMPARE(lines.size(), 1 + rows + separatorsAfter.size() + 4);
     Standings expected;
     int16_t matchday = 20;
-    CalcTable(season, expected, league, matchday, Clock::today());
+    CalcTable(season, expected, league, matchday, ReportTime.date());
     int rank = 0;
     QList<int> seenSeparators;
     for (int i = 1; i < lines.size() - 4; ++i) {
@@ -307,7 +310,7 @@ void PrintReportTest::realSeasonFinalTable()
     ParseSeason(season, parsed, text, status, 0);
     Standings before;
     int16_t matchday = 33;
-    CalcTable(season, before, 0, matchday, Clock::today());
+    CalcTable(season, before, 0, matchday, ReportTime.date());
 
     ReportLines lines;
     PrintTable(lines, season, 34, 0);
@@ -349,7 +352,7 @@ void PrintReportTest::sectionsByFlags()
     QFETCH(bool, hasTable);
     SeasonData season;
     test::GenerateFullSeason(season, 0, 11);
-    const ReportLines lines = BuildReport(season, 3, 0, printTable, printDay, Clock::now());
+    const ReportLines lines = BuildReport(season, 3, 0, printTable, printDay, ReportTime);
 
     QCOMPARE(lines.at(2).text, QStringLiteral("  Tabelle der 1. Fußball Bundesliga 08/09"));
     QVERIFY(lines.at(5).text.startsWith(QStringLiteral("  3. Spieltag (")));
@@ -399,21 +402,20 @@ void PrintReportTest::footer()
 
 void PrintReportTest::printReportAsksForPrinter()
 {
-    // The print command asks for a printer, makes it the program's printer and prints the report of SeasonMatches.
-    test::GenerateFullSeason(SeasonMatches, 1, 5);
+    // The print command asks for a printer, makes it the program's printer and prints the report of the season data.
+    test::GenerateFullSeason(*m_season, 1, 5);
     test::ScriptedFileDialogs dialogs;
     dialogs.confirmPrinter(QStringLiteral("Laser"));
     test::RecordingReportPrinter printer;
     test::RecordingPrompts prompts;
-    PrintReport(4, 1, true, true, dialogs, printer, prompts);
+    PrintReport(*m_season, ReportTime, 4, 1, true, true, dialogs, printer, prompts);
 
     QCOMPARE(dialogs.printerRequests.size(), 1);
     QCOMPARE(dialogs.madeCurrent, QStringList{QStringLiteral("Laser")});
     QCOMPARE(printer.printed.size(), 1);
-    QCOMPARE(printer.printed.constFirst(), BuildReport(SeasonMatches, 4, 1, true, true, Clock::now()));
+    QCOMPARE(printer.printed.constFirst(), BuildReport(*m_season, 4, 1, true, true, ReportTime));
     QVERIFY(prompts.shown.isEmpty());
-    SeasonMatches.clearLeague(1);
-}
+    }
 
 void PrintReportTest::printReportCancelled()
 {
@@ -421,7 +423,7 @@ void PrintReportTest::printReportCancelled()
     test::ScriptedFileDialogs dialogs;
     test::RecordingReportPrinter printer;
     test::RecordingPrompts prompts;
-    PrintReport(1, 0, true, false, dialogs, printer, prompts);
+    PrintReport(*m_season, ReportTime, 1, 0, true, false, dialogs, printer, prompts);
     QVERIFY(printer.printed.isEmpty());
     QVERIFY(prompts.shown.isEmpty());
     QVERIFY(dialogs.madeCurrent.isEmpty());
@@ -435,7 +437,7 @@ void PrintReportTest::printReportFailureShown()
     test::RecordingReportPrinter printer;
     printer.failWith = QStringLiteral("Der Drucker konnte nicht geöffnet werden.");
     test::RecordingPrompts prompts;
-    PrintReport(1, 0, false, true, dialogs, printer, prompts);
+    PrintReport(*m_season, ReportTime, 1, 0, false, true, dialogs, printer, prompts);
     QCOMPARE(prompts.shown.size(), 1);
     QVERIFY(prompts.shown.constFirst().text.startsWith(QStringLiteral("Der Bericht konnte nicht gedruckt werden.")));
     QVERIFY(prompts.shown.constFirst().text.contains(printer.failWith));

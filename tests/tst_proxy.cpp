@@ -56,6 +56,7 @@ private:
     quint16 m_proxyPort = 0;
     std::unique_ptr<fux::test::TemporaryConfigHome> m_home;
     std::unique_ptr<SettingsStore> m_store;
+    RuntimeSettingsData m_settings;
     fux::test::RecordingPrompts m_prompts;
     fux::test::ScriptedHttpServer m_origin;
 };
@@ -120,13 +121,13 @@ void TestProxy::init()
     m_prompts.shown.clear();
     m_origin.requests.clear();
     m_origin.setBody("Neuigkeiten vom Server");
-    RuntimeSettings = RuntimeSettingsData{};
-    RuntimeSettings.ServerTimeoutMs = 10000;
-    RuntimeSettings.Id = QStringLiteral("00-00-00-00-00-00");
-    RuntimeSettings.Id1 = 18;
-    RuntimeSettings.ProxyEnabled = true;
-    RuntimeSettings.ProxyAddress = QStringLiteral("127.0.0.1");
-    RuntimeSettings.ProxyPort = m_proxyPort;
+    m_settings = RuntimeSettingsData{};
+    m_settings.ServerTimeoutMs = 10000;
+    m_settings.Id = QStringLiteral("00-00-00-00-00-00");
+    m_settings.Id1 = 18;
+    m_settings.ProxyEnabled = true;
+    m_settings.ProxyAddress = QStringLiteral("127.0.0.1");
+    m_settings.ProxyPort = m_proxyPort;
 }
 
 void TestProxy::cleanup()
@@ -158,11 +159,11 @@ void TestProxy::throughProxy()
     QFETCH(QString, password);
     QFETCH(bool, reached);
     QFETCH(bool, viaProxy);
-    RuntimeSettings.ProxyEnabled = enabled;
-    RuntimeSettings.ProxyUser = user;
-    RuntimeSettings.ProxyPassword = password;
+    m_settings.ProxyEnabled = enabled;
+    m_settings.ProxyUser = user;
+    m_settings.ProxyPassword = password;
 
-    DataServerClient client(*m_store, m_prompts);
+    DataServerClient client(*m_store, m_prompts, m_settings);
     const QString result = client.HttpGet(QStringLiteral("/fux/ud/news0809.php"), false, Tagline);
     QCOMPARE(result, reached ? QStringLiteral("Neuigkeiten vom Server") : Tagline);
     QCOMPARE(m_origin.requests.size(), reached ? 1 : 0);
@@ -177,10 +178,10 @@ void TestProxy::throughProxy()
 void TestProxy::proxyNotRunning()
 {
     // A proxy address where nobody listens gives the fallback, not a direct request.
-    RuntimeSettings.ProxyPort = freePort();
-    RuntimeSettings.ProxyUser = ProxyUser;
-    RuntimeSettings.ProxyPassword = ProxyPassword;
-    DataServerClient client(*m_store, m_prompts);
+    m_settings.ProxyPort = freePort();
+    m_settings.ProxyUser = ProxyUser;
+    m_settings.ProxyPassword = ProxyPassword;
+    DataServerClient client(*m_store, m_prompts, m_settings);
     QCOMPARE(client.HttpGet(QStringLiteral("/fux/ud/news0809.php"), false, Tagline), Tagline);
     QVERIFY(m_origin.requests.isEmpty());
 }
@@ -190,15 +191,17 @@ void TestProxy::leagueDownloadThroughProxy()
     // A rejected proxy password ends the league download with message A; the right one brings the data.
     m_origin.setBody(UnchangedMarker.toLatin1() + "\r\n");
     SilentStatusProgress status;
-    RuntimeSettings.ProxyUser = ProxyUser;
-    RuntimeSettings.ProxyPassword = QStringLiteral("falsch");
-    DataServerClient client(*m_store, m_prompts);
-    QCOMPARE(client.DownloadLeague(TeamTable, status, 0, 3), 2);
+    m_settings.ProxyUser = ProxyUser;
+    m_settings.ProxyPassword = QStringLiteral("falsch");
+    DataServerClient client(*m_store, m_prompts, m_settings);
+    SeasonData season;
+    Standings table;
+    QCOMPARE(client.DownloadLeague(season, table, status, 0, 3), 2);
     QCOMPARE(m_prompts.texts(), QStringList{NoConnectionMessage});
 
     m_prompts.shown.clear();
-    RuntimeSettings.ProxyPassword = ProxyPassword;
-    QCOMPARE(client.DownloadLeague(TeamTable, status, 0, 3), 1);
+    m_settings.ProxyPassword = ProxyPassword;
+    QCOMPARE(client.DownloadLeague(season, table, status, 0, 3), 1);
     QVERIFY(m_prompts.shown.isEmpty());
     QCOMPARE(m_origin.requests.size(), 1);
 }

@@ -1,4 +1,5 @@
 #include "core/RankHistory.h"
+#include "core/Session.h"
 #include "data/SeasonParser.h"
 #include "testsupport/GeneratedSeasons.h"
 #include "testsupport/ReferenceStandings.h"
@@ -24,7 +25,7 @@ private slots:
     void agreesWithTables();
     void unusedMatchdaysRepeatTheLastTable();
     void yieldsAfterEveryClubOfEveryTable();
-    void programWideHistoryFromSeasonMatches();
+    void sessionHistoryFromSessionSeason();
     void standingsAfter();
 
 private:
@@ -55,7 +56,7 @@ void RankHistoryTest::emptyLeagues()
     QFETCH(int, league);
     QFETCH(QList<int>, ranks);
 
-    BuildRankHistory(*m_season, *m_history, QDate(2009, 1, 1));
+    BuildRankHistory(*m_season, *m_history);
     for (int day = 0; day < MatchdaySlots; ++day) {
         QList<int> got;
         for (int club = 0; club < ClubSlots; ++club)
@@ -92,7 +93,7 @@ void RankHistoryTest::agreesWithTables()
             GenerateFullSeason(*m_season, league, unsigned(100 + league));
         }
     }
-    BuildRankHistory(*m_season, *m_history, QDate(2009, 1, 1));
+    BuildRankHistory(*m_season, *m_history);
 
     Standings reference;
     for (LeagueId league = 0; league < LeagueCount; ++league) {
@@ -115,7 +116,7 @@ void RankHistoryTest::agreesWithTables()
 void RankHistoryTest::unusedMatchdaysRepeatTheLastTable()
 {
     GenerateFullSeason(*m_season, 4, 9);
-    BuildRankHistory(*m_season, *m_history, QDate(2009, 1, 1));
+    BuildRankHistory(*m_season, *m_history);
     Standings table;
     int16_t matchday = 34;
     CalcTable(*m_season, table, 4, matchday, QDate(2009, 1, 1));
@@ -134,7 +135,7 @@ void RankHistoryTest::yieldsAfterEveryClubOfEveryTable()
             (*m_history)(league, 20, day) = 7;
     int calls = 0;
     int written = 0;
-    BuildRankHistory(*m_season, *m_history, QDate(2009, 1, 1), [&] {
+    BuildRankHistory(*m_season, *m_history, [&] {
         // The club before this call is already written.
         if (calls > 0) {
             const int previous = calls - 1;
@@ -153,27 +154,25 @@ void RankHistoryTest::yieldsAfterEveryClubOfEveryTable()
             QCOMPARE((*m_history)(league, 20, day), 7);
 }
 
-// The program-wide form reads SeasonMatches and fills RankHistory.
-void RankHistoryTest::programWideHistoryFromSeasonMatches()
+// The session's rank history is built from the session's season data.
+void RankHistoryTest::sessionHistoryFromSessionSeason()
 {
-    SeasonMatches.clear();
-    RankHistory.clear();
-    PutMatch(SeasonMatches, 2, 4, 0, 19, 0, 2, 0); // Stuttgarter Kickers 2:0 Offenbach on matchday 5
-    BuildRankHistory();
-    QCOMPARE(RankHistory(2, 19, 3), 20);
-    QCOMPARE(RankHistory(2, 19, 4), 1);
-    QCOMPARE(RankHistory(2, 0, 4), 20);
-    QCOMPARE(RankHistory(0, 0, 4), 1);
-    SeasonMatches.clear();
+    Session session;
+    PutMatch(session.season(), 2, 4, 0, 19, 0, 2, 0); // Stuttgarter Kickers 2:0 Offenbach on matchday 5
+    BuildRankHistory(session.season(), session.rankHistory());
+    QCOMPARE(session.rankHistory()(2, 19, 3), 20);
+    QCOMPARE(session.rankHistory()(2, 19, 4), 1);
+    QCOMPARE(session.rankHistory()(2, 0, 4), 20);
+    QCOMPARE(session.rankHistory()(0, 0, 4), 1);
 }
 
 // StandingsAfter computes one league into a fresh table and leaves the others zero.
 void RankHistoryTest::standingsAfter()
 {
-    SeasonMatches.clear();
-    PutMatch(SeasonMatches, 1, 0, 0, 9, 0, 3, 0); // Koblenz 3:0 Nürnberg
+    SeasonData season;
+    PutMatch(season, 1, 0, 0, 9, 0, 3, 0); // Koblenz 3:0 Nürnberg
     const int16_t matchday = 1;
-    const Standings table = StandingsAfter(matchday, 1);
+    const Standings table = StandingsAfter(season, matchday, 1);
     QCOMPARE(matchday, 1);
     QCOMPARE(table(1, 9).Points, 0);
     QCOMPARE(table(1, 9).Won, 1);
@@ -185,7 +184,6 @@ void RankHistoryTest::standingsAfter()
             QCOMPARE(table(league, club).Rank, 0);
         }
     }
-    SeasonMatches.clear();
 }
 
 QTEST_APPLESS_MAIN(RankHistoryTest)

@@ -1,4 +1,3 @@
-#include "core/Clock.h"
 #include "reports/PrintReport.h"
 #include "reports/WidgetReportPrinter.h"
 #include "testsupport/GeneratedSeasons.h"
@@ -43,9 +42,14 @@ bool printToPdf(const ReportLines &lines, const QString &path, QString &problem)
 
 } // namespace
 
+// The time every report of these tests is dated.
+const QDateTime ReportTime(QDate(2008, 12, 7), QTime(10, 15, 0));
+
 class ReportPrinterTest final : public QObject
 {
     Q_OBJECT
+
+    std::unique_ptr<SeasonData> m_season;
 
 private slots:
     void initTestCase();
@@ -68,21 +72,19 @@ void ReportPrinterTest::init()
 {
     // Every Qt warning fails the test function that prints it.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    Clock::setFixedNow(QDateTime(QDate(2008, 12, 7), QTime(10, 15, 0)));
+    m_season = std::make_unique<SeasonData>();
 }
 
 void ReportPrinterTest::cleanup()
 {
-    Clock::clearFixedNow();
-    SeasonMatches.clear();
-}
+    }
 
 void ReportPrinterTest::reportOnPdf()
 {
     // A whole report printed to a PDF file reads back line for line in a monospaced font.
     SeasonData season;
     test::GenerateFullSeason(season, 0, 21);
-    const ReportLines lines = BuildReport(season, 12, 0, true, true, Clock::now());
+    const ReportLines lines = BuildReport(season, 12, 0, true, true, ReportTime);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bericht.pdf"));
     QString problem;
@@ -142,7 +144,7 @@ void ReportPrinterTest::unwritableOutputFails()
 void ReportPrinterTest::printDialogToPdfWithoutPrinters()
 {
     // The print command through Qt's print dialog, "Print to File (PDF)" chosen: the report lands in the file.
-    test::GenerateFullSeason(SeasonMatches, 2, 9);
+    test::GenerateFullSeason(*m_season, 2, 9);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tabelle.pdf"));
     ui::WidgetFileDialogs dialogs;
@@ -150,7 +152,7 @@ void ReportPrinterTest::printDialogToPdfWithoutPrinters()
     test::RecordingPrompts prompts;
     expectOffscreenDialogNotice();
     printNextDialogToFile(path);
-    PrintReport(38, 2, true, false, dialogs, reportPrinter, prompts);
+    PrintReport(*m_season, ReportTime, 38, 2, true, false, dialogs, reportPrinter, prompts);
 
     QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.texts().join(QLatin1Char('|'))));
     QCOMPARE(dialogs.currentPrinter().outputFileName(), path);
@@ -172,7 +174,7 @@ void ReportPrinterTest::printDialogToDirectoryShowsMessage()
     expectOffscreenDialogNotice();
     printNextDialogToFile(dir.path() + QLatin1Char('/'));
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    PrintReport(1, 0, false, true, dialogs, reportPrinter, prompts);
+    PrintReport(*m_season, ReportTime, 1, 0, false, true, dialogs, reportPrinter, prompts);
     QCOMPARE(prompts.shown.size(), 1);
     QVERIFY(prompts.shown.constFirst().text.startsWith(QStringLiteral("Der Bericht konnte nicht gedruckt werden.")));
     QCOMPARE(prompts.shown.constFirst().icon, MessageIcon::Exclamation);

@@ -1,5 +1,5 @@
 #include "core/AppInfo.h"
-#include "core/Clock.h"
+#include "core/Session.h"
 #include "core/League.h"
 #include "core/Season.h"
 #include "core/Standings.h"
@@ -8,7 +8,7 @@
 #include "data/DataServerClient.h"
 #include "data/SeasonCache.h"
 #include "data/Windows1252.h"
-#include "settings/RuntimeSettings.h"
+#include "core/Session.h"
 #include "settings/SettingsStore.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedHttpServer.h"
@@ -99,6 +99,7 @@ private:
     std::unique_ptr<fux::test::TemporaryConfigHome> m_home;
     QString m_storePath;
     std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<Session> m_session;
     RecordingPrompts m_prompts;
     SilentStatusProgress m_status;
 };
@@ -111,15 +112,13 @@ void TestSeasonCache::init()
     m_store = std::make_unique<SettingsStore>(m_storePath);
     m_prompts.shown.clear();
     m_status.setText({});
-    RuntimeSettings = RuntimeSettingsData{};
-    RuntimeSettings.ServerTimeoutMs = 5000;
-    SeasonMatches.clear();
-    Clock::setFixedNow(QDateTime(QDate(2009, 6, 30), QTime(12, 0)));
+    m_session = std::make_unique<Session>();
+    m_session->settings().ServerTimeoutMs = 5000;
+    m_session->setFixedNow(QDateTime(QDate(2009, 6, 30), QTime(12, 0)));
 }
 
 void TestSeasonCache::cleanup()
 {
-    Clock::clearFixedNow();
     m_store.reset();
     m_home.reset();
 }
@@ -166,22 +165,22 @@ void TestSeasonCache::roundTrip()
     SaveCache(*m_store, saved, league);
     m_store = std::make_unique<SettingsStore>(m_storePath);
 
-    fillLeague(SeasonMatches, (league + 1) % LeagueCount, QStringLiteral("Nachbar"));
-    const SeasonData before = SeasonMatches;
-    QVERIFY(LoadCache(*m_store, m_prompts, m_status, league));
+    fillLeague(m_session->season(), (league + 1) % LeagueCount, QStringLiteral("Nachbar"));
+    const SeasonData before = m_session->season();
+    QVERIFY(LoadCache(*m_store, m_prompts, m_status, *m_session, league));
     QVERIFY(m_prompts.shown.isEmpty());
     QCOMPARE(m_status.text(), QStringLiteral("Daten laden..."));
     for (int day = 0; day < MatchdaySlots; ++day) {
         for (int slot = 0; slot < MatchSlots; ++slot)
-            QCOMPARE(SeasonMatches(slot, league, day), saved(slot, league, day));
+            QCOMPARE(m_session->season()(slot, league, day), saved(slot, league, day));
     }
     for (LeagueId other = 0; other < LeagueCount; ++other) {
         if (other != league)
-            QVERIFY(sameLeague(SeasonMatches, before, other));
+            QVERIFY(sameLeague(m_session->season(), before, other));
     }
 
-    // The program-wide overload saves what SeasonMatches holds.
-    SaveCache(*m_store, league);
+    // What the session's season data holds is saved the same way.
+    SaveCache(*m_store, m_session->season(), league);
     QCOMPARE(ScrambleText(m_store->ReadSetting(SettingsSection::Data, QStringLiteral("08%1").arg(league))),
              BuildCacheText(saved, league));
 }
@@ -201,9 +200,9 @@ void TestSeasonCache::tolerated()
     // Records beyond the 380th and fields beyond the sixth are not read.
     QFETCH(QString, text);
     storeCacheText(4, text);
-    QVERIFY(LoadCache(*m_store, m_prompts, m_status, 4));
+    QVERIFY(LoadCache(*m_store, m_prompts, m_status, *m_session, 4));
     QVERIFY(m_prompts.shown.isEmpty());
-    QVERIFY(sameLeague(SeasonMatches, distinctSeason(4), 4));
+    QVERIFY(sameLeague(m_session->season(), distinctSeason(4), 4));
 }
 
 void TestSeasonCache::brokenCache_data()
@@ -230,33 +229,33 @@ void TestSeasonCache::brokenCache()
     // A broken cache shows the notice once, returns false and leaves the league's data as it was.
     QFETCH(QString, text);
     storeCacheText(1, text);
-    fillLeague(SeasonMatches, 1, QStringLiteral("Bestand"));
-    const SeasonData before = SeasonMatches;
+    fillLeague(m_session->season(), 1, QStringLiteral("Bestand"));
+    const SeasonData before = m_session->season();
 
-    QVERIFY(!LoadCache(*m_store, m_prompts, m_status, 1));
+    QVERIFY(!LoadCache(*m_store, m_prompts, m_status, *m_session, 1));
     QCOMPARE(m_prompts.shown.size(), 1);
     QCOMPARE(m_prompts.shown.first().text, BrokenCacheText);
     QCOMPARE(m_prompts.shown.first().title, QStringLiteral("Fehlerhafte Daten"));
     QCOMPARE(m_prompts.shown.first().icon, MessageIcon::Information);
-    QVERIFY(sameLeague(SeasonMatches, before, 1));
+    QVERIFY(sameLeague(m_session->season(), before, 1));
 }
 
 void TestSeasonCache::emptyCache()
 {
     // Without a cache LoadCache returns false quietly and changes nothing.
-    fillLeague(SeasonMatches, 0, QStringLiteral("Bestand"));
-    const SeasonData before = SeasonMatches;
-    QVERIFY(!LoadCache(*m_store, m_prompts, m_status, 0));
+    fillLeague(m_session->season(), 0, QStringLiteral("Bestand"));
+    const SeasonData before = m_session->season();
+    QVERIFY(!LoadCache(*m_store, m_prompts, m_status, *m_session, 0));
     QVERIFY(m_prompts.shown.isEmpty());
-    QVERIFY(sameLeague(SeasonMatches, before, 0));
-    QVERIFY(!LoadCache(*m_store, m_prompts, m_status, 6));
-    QVERIFY(!LoadCache(*m_store, m_prompts, m_status, -1));
+    QVERIFY(sameLeague(m_session->season(), before, 0));
+    QVERIFY(!LoadCache(*m_store, m_prompts, m_status, *m_session, 6));
+    QVERIFY(!LoadCache(*m_store, m_prompts, m_status, *m_session, -1));
     QVERIFY(m_prompts.shown.isEmpty());
 }
 
 void TestSeasonCache::tableAfterLoad()
 {
-    // A loaded cache is followed by the table of the current matchday in TeamTable.
+    // A loaded cache is followed by the table of the current matchday in m_session->table().
     SeasonData season;
     for (int day = 0; day < MatchdaySlots; ++day) {
         for (int slot = 0; slot < MatchSlots; ++slot) {
@@ -274,13 +273,13 @@ void TestSeasonCache::tableAfterLoad()
     match.KickOff = QStringLiteral("15.08.08 20:30");
     SaveCache(*m_store, season, 0);
 
-    TeamTable = Standings{};
-    QVERIFY(LoadCache(*m_store, m_prompts, m_status, 0));
-    QCOMPARE(TeamTable(0, 4).Name, ClubName(0, 4));
-    QCOMPARE(TeamTable(0, 4).Points, int16_t(3));
-    QCOMPARE(TeamTable(0, 4).Rank, int16_t(1));
-    QCOMPARE(TeamTable(0, 11).Points, int16_t(0));
-    QCOMPARE(TeamTable(0, 11).GoalsAgainst, int16_t(2));
+    m_session->table() = Standings{};
+    QVERIFY(LoadCache(*m_store, m_prompts, m_status, *m_session, 0));
+    QCOMPARE(m_session->table()(0, 4).Name, ClubName(0, 4));
+    QCOMPARE(m_session->table()(0, 4).Points, int16_t(3));
+    QCOMPARE(m_session->table()(0, 4).Rank, int16_t(1));
+    QCOMPARE(m_session->table()(0, 11).Points, int16_t(0));
+    QCOMPARE(m_session->table()(0, 11).GoalsAgainst, int16_t(2));
 }
 
 enum class Cache { None, Good, Broken };
@@ -344,7 +343,7 @@ void TestSeasonCache::loadSeason()
     QVERIFY(server.listen());
     server.setBody(replies[code]);
     m_store->WriteSetting(SettingsSection::Server, QStringLiteral("Host"), server.hostAndPort());
-    DataServerClient client(*m_store, m_prompts);
+    DataServerClient client(*m_store, m_prompts, m_session->settings());
 
     SeasonData cached;
     fillLeague(cached, league, QStringLiteral("Aus dem Cache"));
@@ -353,10 +352,10 @@ void TestSeasonCache::loadSeason()
     else if (cache == Cache::Broken)
         storeCacheText(league, QStringLiteral("kaputt"));
     const QString storedBefore = m_store->ReadSetting(SettingsSection::Data, QStringLiteral("083"));
-    fillLeague(SeasonMatches, league, QStringLiteral("Bisher"));
-    const SeasonData before = SeasonMatches;
+    fillLeague(m_session->season(), league, QStringLiteral("Bisher"));
+    const SeasonData before = m_session->season();
 
-    QCOMPARE(LoadSeason(client, TeamTable, m_status, league, downloadFirst, 5), result);
+    QCOMPARE(LoadSeason(client, *m_session, m_status, league, downloadFirst, 5), result);
     QCOMPARE(server.requests.size(), requests);
     if (requests > 0)
         QCOMPARE(server.requests.first().target, QByteArray("/fux/ud/gd0809.php?l=4&ui=5"));
@@ -365,19 +364,19 @@ void TestSeasonCache::loadSeason()
     const QString storedAfter = m_store->ReadSetting(SettingsSection::Data, QStringLiteral("083"));
     switch (outcome) {
     case Outcome::Untouched:
-        QVERIFY(sameLeague(SeasonMatches, before, league));
+        QVERIFY(sameLeague(m_session->season(), before, league));
         QCOMPARE(storedAfter, storedBefore);
         break;
     case Outcome::Cache:
-        QVERIFY(sameLeague(SeasonMatches, cached, league));
+        QVERIFY(sameLeague(m_session->season(), cached, league));
         QCOMPARE(storedAfter, storedBefore);
         break;
     case Outcome::Download:
-        QCOMPARE(SeasonMatches(0, league, 0).Home, ClubName(league, 0));
-        QCOMPARE(SeasonMatches(1, league, 0).Away, ClubName(league, 6));
-        QCOMPARE(SeasonMatches(1, league, 0).HomeGoals, int16_t(-1));
-        QCOMPARE(ScrambleText(storedAfter), BuildCacheText(SeasonMatches, league));
-        QCOMPARE(RuntimeSettings.UpdateStamp[3], 99);
+        QCOMPARE(m_session->season()(0, league, 0).Home, ClubName(league, 0));
+        QCOMPARE(m_session->season()(1, league, 0).Away, ClubName(league, 6));
+        QCOMPARE(m_session->season()(1, league, 0).HomeGoals, int16_t(-1));
+        QCOMPARE(ScrambleText(storedAfter), BuildCacheText(m_session->season(), league));
+        QCOMPARE(m_session->settings().UpdateStamp[3], 99);
         break;
     }
 }

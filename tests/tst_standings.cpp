@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "core/Session.h"
 #include "core/League.h"
 #include "core/Season.h"
 #include "core/Standings.h"
@@ -56,7 +56,6 @@ private:
 void StandingsTest::init()
 {
     m_season->clear();
-    Clock::clearFixedNow();
 }
 
 void StandingsTest::realSeasonMatchesPublishedTable_data()
@@ -373,21 +372,14 @@ void FillDatedSeason(SeasonData &season, bool emptyFirstKickOff)
         season(0, 3, 0).KickOff.clear();
 }
 
-// The program-wide season and clock for the forms without parameters, for one scope.
-class ProgramWideSeason
+// A session holding season on the fixed day today, as the program runs with FUX_TODAY.
+std::unique_ptr<Session> sessionOn(const SeasonData &season, const QDate &today)
 {
-public:
-    ProgramWideSeason(const SeasonData &season, const QDate &today)
-    {
-        SeasonMatches = season;
-        Clock::setFixedNow(QDateTime(today, QTime(12, 0)));
-    }
-    ~ProgramWideSeason()
-    {
-        SeasonMatches.clear();
-        Clock::clearFixedNow();
-    }
-};
+    auto session = std::make_unique<Session>();
+    session->season() = season;
+    session->setFixedToday(today);
+    return session;
+}
 } // namespace
 
 void StandingsTest::currentMatchday_data()
@@ -419,8 +411,8 @@ void StandingsTest::currentMatchday()
     FillDatedSeason(*m_season, emptyFirstKickOff);
     QCOMPARE(CurrentMatchday(*m_season, 3, preferPlayed, today), expected);
 
-    const ProgramWideSeason programWide(*m_season, today);
-    QCOMPARE(CurrentMatchday(3, preferPlayed), expected);
+    const auto session = sessionOn(*m_season, today);
+    QCOMPARE(CurrentMatchday(session->season(), 3, preferPlayed, session->today()), expected);
 }
 
 void StandingsTest::calcTableReportsCurrentMatchday_data()
@@ -444,9 +436,9 @@ void StandingsTest::calcTableReportsCurrentMatchday()
     CalcTable(*m_season, table, 3, matchday, QDate(2008, 9, 23));
     QCOMPARE(matchday, expected);
 
-    const ProgramWideSeason programWide(*m_season, QDate(2008, 9, 23));
+    const auto session = sessionOn(*m_season, QDate(2008, 9, 23));
     matchday = -1;
-    CalcTable(TeamTable, 3, matchday);
+    CalcTable(session->season(), session->table(), 3, matchday, session->today());
     QCOMPARE(matchday, expected);
 }
 
@@ -474,8 +466,8 @@ void StandingsTest::lastBegunMatchday()
     FillDatedSeason(*m_season, emptyFirstKickOff);
     QCOMPARE(LastBegunMatchday(*m_season, 3, today), expected);
 
-    const ProgramWideSeason programWide(*m_season, today);
-    QCOMPARE(LastBegunMatchday(3), expected);
+    const auto session = sessionOn(*m_season, today);
+    QCOMPARE(LastBegunMatchday(session->season(), 3, session->today()), expected);
 }
 
 // Thousands of tie-rich, faulty seasons give the product and the literal reference the same tables.

@@ -2,6 +2,11 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+namespace fux {
+class Session;
+}
 
 namespace fuxctl {
 
@@ -30,5 +35,7 @@ void printErr(const QString &text);             // UTF-8 to stderr, line end add
 // The value of "--name VALUE" in args (removed from args), or fallback.
 bool takeOption(QStringList &args, const QString &name, QString &value);
 bool takeFlag(QStringList &args, const QString &name);
+// A fresh session for one command; FUX_TODAY fixes its today as in the program.
+std::unique_ptr<fux::Session> newSession();
 
 } // namespace fuxctl

@@ -2,7 +2,7 @@
 #include "tools/Command.h"
 #include "tools/ConsolePrompts.h"
 
-#include "core/Clock.h"
+#include "core/Session.h"
 #include "core/League.h"
 #include "core/RankHistory.h"
 #include "core/Season.h"
@@ -51,29 +51,29 @@ int runChart(const QStringList &arguments)
     const int club = clubOf(league, clubText);
     if (club < 0)
         return usageError(QStringLiteral("unbekannte Mannschaft \"%1\" in %2").arg(clubText, fux::LeagueName(league, false)));
+    const std::unique_ptr<fux::Session> session = newSession();
     if (hasToday) {
         const QDate today = QDate::fromString(todayText, Qt::ISODate);
         if (!today.isValid())
             return usageError(QStringLiteral("--today erwartet ein Datum YYYY-MM-DD"));
-        fux::Clock::setFixedNow(QDateTime(today, QTime(12, 0)));
+        session->setFixedToday(today);
     }
-    const QDate today = fux::Clock::today();
+    const QDate today = session->today();
 
-    fux::FillZoneColours();
     fux::SettingsStore store;
     ConsolePrompts prompts;
     fux::SilentStatusProgress status;
-    if (!fux::LoadCache(store, prompts, status, league)) {
+    if (!fux::LoadCache(store, prompts, status, *session, league)) {
         printErr(QStringLiteral("fuxctl: keine gespeicherten Daten für %1").arg(fux::LeagueName(league, false)));
         return 1;
     }
     fux::RankHistoryTable history;
-    fux::BuildRankHistory(fux::SeasonMatches, history, today);
+    fux::BuildRankHistory(session->season(), history);
 
     QImage image(fux::ui::twips(8775), fux::ui::twips(3855), QImage::Format_RGB32);
     fux::ChartPainter painter(image);
-    fux::StatsChart chart(painter, fux::ZoneColours, history);
-    painter.execute(chart.Draw(league, club, fux::ChartStateFor(fux::SeasonMatches, league, today)));
+    fux::StatsChart chart(painter, session->zoneColours(), history);
+    painter.execute(chart.Draw(league, club, fux::ChartStateFor(session->season(), league, today)));
 
     QSaveFile file(pngPath);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {

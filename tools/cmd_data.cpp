@@ -6,7 +6,7 @@
 #include "data/DataServerClient.h"
 #include "data/SeasonCache.h"
 #include "settings/ProxyPort.h"
-#include "settings/RuntimeSettings.h"
+#include "core/Session.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsValues.h"
 #include "settings/TimeoutTable.h"
@@ -33,9 +33,8 @@ bool takeLeague(QStringList &args, LeagueId &league)
 
 // The options the data server client works with, as the program holds them
 // after its start-up.
-void loadClientSettings(const SettingsStore &store)
+void loadClientSettings(const SettingsStore &store, RuntimeSettingsData &settings)
 {
-    RuntimeSettingsData &settings = RuntimeSettings;
     for (LeagueId league = 0; league < LeagueCount; ++league) {
         settings.UpdateStamp[size_t(league)] =
             readIntSetting(store, SettingsSection::Data, updateStampKey(league), 0, INT32_MIN, INT32_MAX);
@@ -66,8 +65,9 @@ int runDownload(const QStringList &arguments)
         return usageError(QStringLiteral("unbekanntes Argument \"%1\"").arg(args.first()));
 
     SettingsStore store;
-    loadClientSettings(store);
-    int32_t stamp = RuntimeSettings.UpdateStamp[size_t(league)];
+    const std::unique_ptr<Session> session = newSession();
+    loadClientSettings(store, session->settings());
+    int32_t stamp = session->settings().UpdateStamp[size_t(league)];
     if (stampGiven) {
         bool ok = false;
         stamp = stampText.toInt(&ok);
@@ -77,8 +77,8 @@ int runDownload(const QStringList &arguments)
 
     ConsolePrompts prompts;
     SilentStatusProgress status;
-    DataServerClient client(store, prompts);
-    return LoadSeason(client, TeamTable, status, league, true, stamp) ? 0 : 1;
+    DataServerClient client(store, prompts, session->settings());
+    return LoadSeason(client, *session, status, league, true, stamp) ? 0 : 1;
 }
 
 int runCache(const QStringList &arguments)

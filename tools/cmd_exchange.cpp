@@ -2,6 +2,7 @@
 #include "tools/Command.h"
 #include "tools/ConsolePrompts.h"
 
+#include "core/Session.h"
 #include "data/DataServerClient.h"
 #include "exchange/DataFile.h"
 #include "settings/SettingsStore.h"
@@ -23,9 +24,10 @@ int runImport(const QStringList &args)
         return fuxctl::usageError(QStringLiteral("Aufruf: fuxctl import DATEI"));
     fux::SettingsStore store;
     fuxctl::ConsolePrompts prompts;
-    fux::DataServerClient client(store, prompts);
+    const std::unique_ptr<fux::Session> session = fuxctl::newSession();
+    fux::DataServerClient client(store, prompts, session->settings());
     fux::SilentStatusProgress status;
-    return fux::ImportDataFile(store, prompts, client, status, args.first()) ? 0 : 1;
+    return fux::ImportDataFile(store, prompts, client, *session, status, args.first()) ? 0 : 1;
 }
 
 } // namespace

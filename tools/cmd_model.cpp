@@ -1,5 +1,5 @@
 // fuxctl table / history: the table and the rank history of a season text.
-#include "core/Clock.h"
+#include "core/Session.h"
 #include "core/RankHistory.h"
 #include "core/Standings.h"
 #include "data/SeasonParser.h"
@@ -87,7 +87,7 @@ int runTable(const QStringList &arguments)
     const auto wanted = integerIn(text, -1, MatchdaySlots);
     if (!wanted)
         return usageError(QStringLiteral("ungültiger Spieltag \"%1\" (-1 bis 38)").arg(text));
-    QDate today = Clock::today();
+    QDate today = newSession()->today();
     if (takeOption(args, QStringLiteral("--today"), text)) {
         today = QDate::fromString(text, Qt::ISODate);
         if (!today.isValid() || text.size() != 10)
@@ -132,7 +132,7 @@ int runHistory(const QStringList &arguments)
     const LeagueId league = input.league;
 
     auto history = std::make_unique<RankHistoryTable>();
-    BuildRankHistory(*input.season, *history, Clock::today());
+    BuildRankHistory(*input.season, *history);
 
     QString out;
     for (int club = 0; club < ClubSlots; ++club) {

@@ -2,7 +2,7 @@
 #include "tools/Command.h"
 #include "tools/ConsolePrompts.h"
 
-#include "core/Clock.h"
+#include "core/Session.h"
 #include "core/League.h"
 #include "core/Season.h"
 #include "core/StatusProgress.h"
@@ -59,11 +59,11 @@ std::optional<LeagueAndMatchday> takeLeagueAndMatchday(QStringList &args, const 
     return LeagueAndMatchday{*league, *matchday};
 }
 
-bool loadCachedLeague(SettingsStore &store, LeagueId league)
+bool loadCachedLeague(SettingsStore &store, Session &session, LeagueId league)
 {
     ConsolePrompts prompts;
     SilentStatusProgress status;
-    if (LoadCache(store, prompts, status, league))
+    if (LoadCache(store, prompts, status, session, league))
         return true;
     printErr(QStringLiteral("fuxctl: keine gespeicherten Daten für %1").arg(LeagueName(league, false)));
     return false;
@@ -84,11 +84,12 @@ int runReport(const QStringList &arguments)
         printTable = printDay = true;
 
     SettingsStore store;
-    if (!loadCachedLeague(store, chosen->league))
+    const std::unique_ptr<Session> session = newSession();
+    if (!loadCachedLeague(store, *session, chosen->league))
         return 1;
     QString text;
-    for (const ReportLine &line : BuildReport(SeasonMatches, chosen->matchday, chosen->league, printTable, printDay,
-                                              Clock::now()))
+    for (const ReportLine &line : BuildReport(session->season(), chosen->matchday, chosen->league, printTable,
+                                              printDay, session->now()))
         text += line.text + QLatin1Char('\n');
     printOut(text);
     return 0;
@@ -120,11 +121,11 @@ int runHtml(const QStringList &arguments)
     // Without --fav the club the export window preselects for the league.
     const int fav = favGiven ? *givenFav
                              : readIntSetting(store, SettingsSection::HTML, favouriteKey(chosen->league), 0, -1, lastClub);
-    if (!loadCachedLeague(store, chosen->league))
+    const std::unique_ptr<Session> session = newSession();
+    if (!loadCachedLeague(store, *session, chosen->league))
         return 1;
 
-    FillZoneColours();
-    const QString html = HtmlExportText(SeasonMatches, chosen->league, chosen->matchday - 1, fav, withTable,
+    const QString html = HtmlExportText(session->season(), chosen->league, chosen->matchday - 1, fav, withTable,
                                         withMatchday, readServerHost(store));
     if (toFile) {
         QString problem;

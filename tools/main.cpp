@@ -1,6 +1,8 @@
 // fuxctl: the headless tool over the program's library, for scripted use.
 #include "tools/Command.h"
 
+#include "core/Session.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -70,6 +72,13 @@ bool takeOption(QStringList &args, const QString &name, QString &value)
 bool takeFlag(QStringList &args, const QString &name)
 {
     return args.removeAll(name) > 0;
+}
+
+std::unique_ptr<fux::Session> newSession()
+{
+    auto session = std::make_unique<fux::Session>();
+    session->setFixedToday(fux::TodayFromEnvironment());
+    return session;
 }
 
 } // namespace fuxctl

@@ -14,11 +14,7 @@ namespace fux::test {
 // talk to the data server.
 struct ClientRig
 {
-    ClientRig()
-    {
-        RuntimeSettings = RuntimeSettingsData();
-        RuntimeSettings.ServerTimeoutMs = 5000;
-    }
+    ClientRig() { settings.ServerTimeoutMs = 5000; }
 
     // Points "Server"/"Host" at host ("127.0.0.1:PORT").
     void useHost(const QString &host) { store.WriteSetting(SettingsSection::Server, QStringLiteral("Host"), host); }
@@ -26,7 +22,8 @@ struct ClientRig
     TemporaryConfigHome home; // first: the store opens below it
     SettingsStore store;
     RecordingPrompts prompts;
-    DataServerClient client{store, prompts};
+    RuntimeSettingsData settings;
+    DataServerClient client{store, prompts, settings};
 };
 
 } // namespace fux::test

@@ -1,10 +1,5 @@
 #include "testsupport/MainWindowRig.h"
 
-#include "core/Clock.h"
-#include "core/ProgramState.h"
-#include "core/Season.h"
-#include "core/Standings.h"
-#include "settings/RuntimeSettings.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -12,14 +7,6 @@
 #include <QTest>
 
 namespace fux::test {
-
-void resetProgramState()
-{
-    SeasonMatches.clear();
-    TeamTable = Standings();
-    RuntimeSettings = RuntimeSettingsData();
-    CurrentLeague = 0;
-}
 
 void hoverOver(QWidget *widget)
 {
@@ -31,16 +18,21 @@ void hoverOver(QWidget *widget)
 MainWindowRig::MainWindowRig(const QDate &day)
     : today(day)
 {
-    resetProgramState();
-    Clock::setFixedNow(QDateTime(today, QTime(12, 0)));
     m_store = std::make_unique<SettingsStore>();
-    m_client = std::make_unique<DataServerClient>(*m_store, prompts);
+    newSession();
+}
+
+void MainWindowRig::newSession()
+{
+    m_client.reset();
+    m_session = std::make_unique<Session>();
+    m_session->setFixedNow(QDateTime(today, QTime(12, 0)));
+    m_client = std::make_unique<DataServerClient>(*m_store, prompts, m_session->settings());
 }
 
 MainWindowRig::~MainWindowRig()
 {
     m_window.reset();
-    Clock::clearFixedNow();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
@@ -73,7 +65,7 @@ void MainWindowRig::useDeadServer()
 
 ui::frmMain &MainWindowRig::start()
 {
-    ui::MainWindowServices services{*m_store, prompts, desktop, *m_client, {}, {}, {}, {}, {}};
+    ui::MainWindowServices services{*m_session, *m_store, prompts, desktop, *m_client, {}, {}, {}, {}, {}};
     ui::UseStandardWindows(services);
     services.showUpdateWindow = [this, real = services.showUpdateWindow](QWidget *owner) {
         ++updateWindowsShown;
@@ -94,7 +86,7 @@ ui::frmMain &MainWindowRig::start()
 ui::frmMain &MainWindowRig::restart()
 {
     m_window.reset();
-    resetProgramState();
+    newSession();
     return start();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Session.h"
 #include "data/DataServerClient.h"
 #include "settings/SettingsStore.h"
 #include "testsupport/DataServerProcess.h"
@@ -15,8 +16,8 @@
 namespace fux::test {
 
 // The main window on a private settings store, with recorded message boxes and
-// desktop, against a real fux-dataserver when one is started. Program-wide
-// state is reset on construction, so every rig starts like a fresh program run.
+// desktop, against a real fux-dataserver when one is started. Every rig and
+// every restart has a fresh session, like a fresh program run.
 class MainWindowRig
 {
 public:
@@ -49,6 +50,8 @@ public:
     void setSetting(SettingsSection section, const QString &key, const QString &value);
 
     ui::frmMain &window() { return *m_window; }
+    Session &session() { return *m_session; }
+    DataServerClient &client() { return *m_client; }
     template<typename T>
     T *control(const QString &name) const { return m_window->findChild<T *>(name); }
 
@@ -65,6 +68,9 @@ public:
     std::function<void(ui::MainWindowServices &)> adjustServices;
 
 private:
+    void newSession();
+
+    std::unique_ptr<Session> m_session;
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<DataServerClient> m_client;
     std::unique_ptr<ui::frmMain> m_window;
@@ -72,8 +78,5 @@ private:
 
 // Sends widget a mouse move without a button, as the pointer passing over it.
 void hoverOver(QWidget *widget);
-
-// Resets the program-wide season data, tables, options and shown league.
-void resetProgramState();
 
 } // namespace fux::test

@@ -1,13 +1,13 @@
 #include "ui/main/frmMain.h"
 
 #include "core/AppInfo.h"
-#include "core/ProgramState.h"
+#include "core/Session.h"
 #include "core/Standings.h"
 #include "data/Coding.h"
 #include "data/DataServerClient.h"
 #include "data/MachineId.h"
 #include "data/SeasonCache.h"
-#include "settings/RuntimeSettings.h"
+#include "core/Session.h"
 #include "settings/SettingsStore.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/ctrStatusProgressBar.h"
@@ -114,23 +114,21 @@ void frmMain::Form_Load()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ++m_waitCursorDepth;
 
-    CurrentLeague = LeagueFromSetting(
-        m_services.store.ReadSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("0")));
-    FillZoneColours();
+    session().setCurrentLeague(LeagueFromSetting(
+        m_services.store.ReadSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("0"))));
 
     if (!m_offline)
         showNewsLine();
-    if (RuntimeSettings.AutoUpdateCheck && !m_offline)
+    if (session().settings().AutoUpdateCheck && !m_offline)
         checkForNewVersion();
-    if (RuntimeSettings.AutoDownload && !m_offline)
+    if (session().settings().AutoDownload && !m_offline)
         downloadAllLeagues();
 
     loadAllLeaguesAndFillLists();
-    m_cmbLiga[0]->setCurrentIndex(CurrentLeague);
-    m_cmbLiga[1]->setCurrentIndex(CurrentLeague);
+    m_cmbLiga[0]->setCurrentIndex(session().currentLeague());
+    m_cmbLiga[1]->setCurrentIndex(session().currentLeague());
 
-    LeagueId shown = CurrentLeague;
-    UpdateData(shown);
+    UpdateData(session().currentLeague());
 
     m_ctrStatusProgress->setText(QStringLiteral("Fertig"));
     QApplication::restoreOverrideCursor();
@@ -140,18 +138,18 @@ void frmMain::Form_Load()
 void frmMain::completeMachineIdentifier()
 {
     SettingsStore &store = m_services.store;
-    if (RuntimeSettings.Id.isEmpty()) {
-        RuntimeSettings.Id = GetAdapterAddress();
-        store.WriteSetting(SettingsSection::Start, QStringLiteral("id"), ScrambleText(RuntimeSettings.Id));
+    if (session().settings().Id.isEmpty()) {
+        session().settings().Id = GetAdapterAddress();
+        store.WriteSetting(SettingsSection::Start, QStringLiteral("id"), ScrambleText(session().settings().Id));
     }
-    if (RuntimeSettings.Id0.isEmpty()) {
-        RuntimeSettings.Id0 = GetComputerNameText();
-        store.WriteSetting(SettingsSection::Start, QStringLiteral("id0"), ScrambleText(RuntimeSettings.Id0));
+    if (session().settings().Id0.isEmpty()) {
+        session().settings().Id0 = GetComputerNameText();
+        store.WriteSetting(SettingsSection::Start, QStringLiteral("id0"), ScrambleText(session().settings().Id0));
     }
-    if (RuntimeSettings.Id1 == -1) {
-        RuntimeSettings.Id1 = GetOsCode();
+    if (session().settings().Id1 == -1) {
+        session().settings().Id1 = GetOsCode();
         store.WriteSetting(SettingsSection::Start, QStringLiteral("id1"),
-                           ScrambleText(QString::number(RuntimeSettings.Id1)));
+                           ScrambleText(QString::number(session().settings().Id1)));
     }
 }
 
@@ -182,9 +180,7 @@ void frmMain::checkForNewVersion()
 void frmMain::downloadAllLeagues()
 {
     for (LeagueId league = 0; league < LeagueCount; ++league) {
-        bool ok = false;
-        LoadLeague(league, false, RuntimeSettings.UpdateStamp[league], ok);
-        if (!ok) {
+        if (!LoadLeague(league, false, session().settings().UpdateStamp[league])) {
             m_offline = true;
             break;
         }
@@ -199,7 +195,7 @@ void frmMain::loadAllLeaguesAndFillLists()
     }
     beginLoad();
     for (LeagueId league = 0; league < LeagueCount; ++league) {
-        LoadSeason(m_services.client, TeamTable, *m_ctrStatusProgress, league, false, 0);
+        LoadSeason(m_services.client, session(), *m_ctrStatusProgress, league, false, 0);
         for (QComboBox *list : m_cmbLiga) {
             const QSignalBlocker blocker(list);
             list->addItem(LeagueName(league, false), league);
@@ -209,10 +205,10 @@ void frmMain::loadAllLeaguesAndFillLists()
     endLoad();
 }
 
-bool frmMain::UpdateData(LeagueId &eLiga)
+bool frmMain::UpdateData(LeagueId eLiga)
 {
     int16_t day = -1;
-    CalcTable(TeamTable, eLiga, day);
+    CalcTable(session().season(), session().table(), eLiga, day, session().today());
     FillMatchdayLists(eLiga);
 
     for (QLabel *logo : m_imgTeam)
@@ -220,15 +216,15 @@ bool frmMain::UpdateData(LeagueId &eLiga)
     m_lblMinusPoints->setVisible(eLiga == 1);
 
     for (int r = 0; r < RowCount; ++r) {
-        const int club = TeamTable.clubAtRank(eLiga, r + 1);
+        const int club = session().table().clubAtRank(eLiga, r + 1);
         if (club < 0)
             continue;
         showTeamLogo(eLiga, r, r);
         const TableRow &row = m_rows[r];
         QPalette band = row.lineBack->palette();
-        band.setColor(QPalette::Window, ColourFromNumber(ColourNumber(ZoneColours(eLiga, r))));
+        band.setColor(QPalette::Window, ColourFromNumber(ColourNumber(session().zoneColours()(eLiga, r))));
         row.lineBack->setPalette(band);
-        const bool named = !TeamTable(eLiga, club).Name.isEmpty();
+        const bool named = !session().table()(eLiga, club).Name.isEmpty();
         for (QLabel *label : row.hoverControls())
             label->setVisible(named);
         row.colon->setVisible(named);
@@ -241,12 +237,11 @@ bool frmMain::UpdateData(LeagueId &eLiga)
 
 bool frmMain::ChangeLeague(LeagueId league)
 {
-    if (league == CurrentLeague)
+    if (league == session().currentLeague())
         return false;
-    CurrentLeague = league;
-    const bool result = UpdateData(CurrentLeague);
-    m_services.store.WriteSetting(SettingsSection::Start, QStringLiteral("liga"),
-                                  QString::number(CurrentLeague));
+    session().setCurrentLeague(league);
+    const bool result = UpdateData(league);
+    m_services.store.WriteSetting(SettingsSection::Start, QStringLiteral("liga"), QString::number(league));
     return result;
 }
 
@@ -268,37 +263,30 @@ void frmMain::cmdDownloadDays_Click(int index)
     m_cmdDownloadDays[index]->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ++m_waitCursorDepth;
-    bool ok = false;
-    LoadLeague(CurrentLeague, true, 0, ok);
+    LoadLeague(session().currentLeague(), true, 0);
     QApplication::restoreOverrideCursor();
     --m_waitCursorDepth;
     applyDownloadButtonStates();
 }
 
-void frmMain::LoadLeague(LeagueId league, bool refresh, int32_t stamp, bool &ok)
+bool frmMain::LoadLeague(LeagueId league, bool refresh, int32_t stamp)
 {
     // The parser lets events through, so a second load could start meanwhile
     // and parse into the same season data.
-    if (m_loadRunning) {
-        ok = false;
-        return;
-    }
+    if (m_loadRunning)
+        return false;
     beginLoad();
     m_lblWait->show();
     QCoreApplication::processEvents();
-    const bool loaded = LoadSeason(m_services.client, TeamTable, *m_ctrStatusProgress, league, true, stamp);
+    const bool loaded = LoadSeason(m_services.client, session(), *m_ctrStatusProgress, league, true, stamp);
     endLoad();
-    if (loaded) {
-        if (refresh) {
-            FillMatchdayLists(league);
-            ShowMatchday(league, -1);
-        }
-        ok = true;
-    } else {
-        ok = false;
+    if (loaded && refresh) {
+        FillMatchdayLists(league);
+        ShowMatchday(league, -1);
     }
     m_ctrStatusProgress->setText(QStringLiteral("Fertig"));
     m_lblWait->hide();
+    return loaded;
 }
 
 void frmMain::beginLoad()

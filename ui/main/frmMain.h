@@ -21,6 +21,7 @@ class QTimer;
 namespace fux {
 class DataServerClient;
 class FileDialogBackend;
+class Session;
 class ReportPrinter;
 class SettingsStore;
 class frmExport;
@@ -38,11 +39,12 @@ class frmStats;
 // window's load step and the update window; leaving one empty skips it.
 struct MainWindowServices
 {
+    Session &session;
     SettingsStore &store;
     Prompts &prompts;
     Desktop &desktop;
     DataServerClient &client;
-    // Fills RuntimeSettings the way the options window loads, without showing it.
+    // Fills the session's options the way the options window loads, without showing it.
     std::function<void(QWidget *owner)> loadOptions;
     // Opens the update window without making it modal.
     std::function<void(QWidget *owner)> showUpdateWindow;
@@ -78,11 +80,12 @@ public:
     void Form_Load();
 
     // Recomputes and redraws everything for league eLiga.
-    bool UpdateData(LeagueId &eLiga);
+    bool UpdateData(LeagueId eLiga);
     // Switches to league; false when it already is the shown league.
     bool ChangeLeague(LeagueId league);
-    // Downloads league (download first), refreshing the views when refresh is set.
-    void LoadLeague(LeagueId league, bool refresh, int32_t stamp, bool &ok);
+    // Downloads league (download first), refreshing the views when refresh is
+    // set; false when nothing could be loaded or a load is already running.
+    bool LoadLeague(LeagueId league, bool refresh, int32_t stamp);
 
     // Table and matchday of league after day (1-based; -1 the current matchday).
     void ShowMatchday(LeagueId league, int16_t day);
@@ -200,6 +203,8 @@ private:
     void setDefaultButton(QPushButton *button);
     void setInTabOrder(QWidget *widget, bool inOrder);
     void paintDayMenuLabel(bool highlighted);
+
+    Session &session() const { return m_services.session; }
 
     MainWindowServices m_services;
     bool m_offline = false;

@@ -1,11 +1,11 @@
 #include "ui/main/frmMain.h"
 
-#include "core/ProgramState.h"
+#include "core/Session.h"
 #include "data/DataServerClient.h"
 #include "exchange/frmExport.h"
 #include "reports/PrintReport.h"
 #include "reports/frmHTML.h"
-#include "settings/RuntimeSettings.h"
+#include "core/Session.h"
 #include "settings/frmOptions.h"
 #include "ui/components/ctrStatusProgressBar.h"
 #include "ui/main/WindowOpening.h"
@@ -66,8 +66,8 @@ void frmMain::printReport(bool printTable, bool printDay)
         m_services.prompts.message(WindowFailedMessage(QStringLiteral("Drucken")), MessageIcon::Exclamation);
         return;
     }
-    PrintReport(md, CurrentLeague, printTable, printDay, *m_services.dialogs, *m_services.printer,
-                m_services.prompts);
+    PrintReport(session().season(), session().now(), md, session().currentLeague(), printTable, printDay,
+                *m_services.dialogs, *m_services.printer, m_services.prompts);
 }
 
 void frmMain::cmdHTMLExport_Click()
@@ -76,7 +76,7 @@ void frmMain::cmdHTMLExport_Click()
         if (!m_services.dialogs)
             return false;
         // Loaded afresh on every opening with the league and matchday shown here.
-        frmHTML window(m_services.store, m_services.prompts, *m_services.dialogs, m_services.client.host(),
+        frmHTML window(session(), m_services.store, m_services.prompts, *m_services.dialogs, m_services.client.host(),
                        m_cmbDays[0]->currentIndex(), this);
         window.exec();
         return true;
@@ -90,7 +90,7 @@ void frmMain::cmdExport_Click()
             return false;
         // The paths typed last time are not kept between openings.
         frmExport window({m_services.store, m_services.prompts, *m_services.dialogs, m_services.client,
-                          *m_ctrStatusProgress, [this] { UpdateData(CurrentLeague); }},
+                          session(), *m_ctrStatusProgress, [this] { UpdateData(session().currentLeague()); }},
                          this);
         window.exec();
         return true;
@@ -101,7 +101,7 @@ void frmMain::cmdStatistics_Click()
 {
     OpenWindowGuarded(m_services.prompts, QStringLiteral("Statistiken"), [this] {
         return openOnce(
-            m_frmStats, [this] { return new frmStats(m_services.store, this); },
+            m_frmStats, [this] { return new frmStats(session(), m_services.store, this); },
             [](frmStats &window) { window.exec(); });
     });
 }
@@ -110,7 +110,7 @@ void frmMain::cmdPreferences_Click()
 {
     OpenWindowGuarded(m_services.prompts, QStringLiteral("Einstellungen"), [this] {
         return openOnce(
-            m_frmOptions, [this] { return new frmOptions(m_services.store, RuntimeSettings, this); },
+            m_frmOptions, [this] { return new frmOptions(m_services.store, session().settings(), this); },
             [](frmOptions &window) { window.showModal(); });
     });
 }

@@ -1,6 +1,6 @@
 #include "ui/main/frmMain.h"
 
-#include "core/ProgramState.h"
+#include "core/Session.h"
 #include "core/Season.h"
 #include "data/SeasonCache.h"
 #include "ui/components/WidgetGeometry.h"
@@ -29,7 +29,7 @@ constexpr int MatchLinePitch = 210;
 
 void frmMain::FillMatchdayLists(LeagueId league)
 {
-    const MatchdayListTexts texts = MatchdayLists(SeasonMatches, league);
+    const MatchdayListTexts texts = MatchdayLists(session().season(), league);
     // Filling must not raise the lists' clicks, and the lists start without a
     // selection so that the next ShowMatchday selects the matchday in both.
     for (int i = 0; i < 2; ++i) {
@@ -42,7 +42,7 @@ void frmMain::FillMatchdayLists(LeagueId league)
 
 void frmMain::cmbDays_Click(int index)
 {
-    ShowMatchday(CurrentLeague, int16_t(m_cmbDays[index]->currentIndex() + 1));
+    ShowMatchday(session().currentLeague(), int16_t(m_cmbDays[index]->currentIndex() + 1));
 }
 
 void frmMain::fillMatchdayView(LeagueId league, int16_t day)
@@ -50,7 +50,7 @@ void frmMain::fillMatchdayView(LeagueId league, int16_t day)
     const int matches = day >= 1 && day <= MatchdaySlots ? MatchesPerMatchday(league) : 0;
     QStringList lines;
     for (int m = 0; m < matches; ++m) {
-        const Match &match = SeasonMatches(m, league, day - 1);
+        const Match &match = session().season()(m, league, day - 1);
         lines.append(MatchdayLine(match));
         m_txtResults[2 * m]->setText(match.Played ? QString::number(match.HomeGoals) : QString());
         m_txtResults[2 * m + 1]->setText(match.Played ? QString::number(match.AwayGoals) : QString());
@@ -128,12 +128,13 @@ void frmMain::cmdUpdateTable_Click()
     const int day = m_cmbDays[0]->currentIndex() + 1;
     if (day < 1)
         return;
-    const LeagueId league = CurrentLeague;
+    const LeagueId league = session().currentLeague();
     for (int m = 0; m < MatchesPerMatchday(league); ++m)
-        ApplyResultBoxes(SeasonMatches(m, league, day - 1), m_txtResults[2 * m]->text(),
+        ApplyResultBoxes(session().season()(m, league, day - 1), m_txtResults[2 * m]->text(),
                          m_txtResults[2 * m + 1]->text());
+    session().notifySeasonChanged(league);
     ShowMatchday(league, int16_t(day));
-    SaveCache(m_services.store, league);
+    SaveCache(m_services.store, session().season(), league);
     setUpdateButtonPending(false);
 }
 

@@ -1,7 +1,7 @@
 #include "ui/main/frmMain.h"
 
 #include "core/ClubBadge.h"
-#include "core/ProgramState.h"
+#include "core/Session.h"
 #include "core/Standings.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/ctrStatusProgressBar.h"
@@ -16,7 +16,7 @@ namespace fux::ui {
 void frmMain::ShowMatchday(LeagueId league, int16_t day)
 {
     if (day == -1)
-        day = CurrentMatchday(league, false);
+        day = CurrentMatchday(session().season(), league, false, session().today());
 
     if (m_cmbDays[0]->count() == 0) {
         // No dated matchday at all: an empty matchday view and the table before the season.
@@ -50,11 +50,11 @@ void frmMain::fillTable(LeagueId league, int16_t day)
 {
     Standings now;
     int16_t used = day;
-    CalcTable(now, league, used);
+    CalcTable(session().season(), now, league, used, session().today());
     Standings before;
     if (day > 1) {
         int16_t previous = int16_t(day - 1);
-        CalcTable(before, league, previous);
+        CalcTable(session().season(), before, league, previous, session().today());
     }
 
     m_ctrStatusProgress->setText(QStringLiteral("Zeige Daten..."));
@@ -125,7 +125,7 @@ void frmMain::paintRankChangePictures()
 
 void frmMain::cmdShowCurTable_Click()
 {
-    ShowMatchday(CurrentLeague, -1);
+    ShowMatchday(session().currentLeague(), -1);
 }
 
 int frmMain::rowOfControl(QObject *watched) const

@@ -1,7 +1,7 @@
 #include "ui/main/frmMain.h"
 
 #include "reports/WidgetReportPrinter.h"
-#include "settings/RuntimeSettings.h"
+#include "core/Session.h"
 #include "settings/frmOptions.h"
 #include "ui/components/WidgetFileDialogs.h"
 #include "update/frmUpdate.h"
@@ -14,7 +14,8 @@ namespace fux::ui {
 void UseStandardWindows(MainWindowServices &services)
 {
     SettingsStore &store = services.store;
-    services.loadOptions = [&store](QWidget *) { frmOptions::LoadRuntimeSettings(store, RuntimeSettings); };
+    RuntimeSettingsData &settings = services.session.settings();
+    services.loadOptions = [&store, &settings](QWidget *) { frmOptions::LoadRuntimeSettings(store, settings); };
 
     // One update window for the whole run, owned by the window that opened it;
     // the start-up check and the update command share it.

@@ -1,9 +1,8 @@
 #include "ui/stats/frmStats.h"
 
 #include "core/AppInfo.h"
-#include "core/Clock.h"
-#include "core/ProgramState.h"
 #include "core/RankHistory.h"
+#include "core/Session.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsValues.h"
 #include "ui/components/WidgetGeometry.h"
@@ -44,13 +43,14 @@ private:
 };
 } // namespace
 
-frmStats::frmStats(SettingsStore &store, QWidget *owner)
+frmStats::frmStats(Session &session, SettingsStore &store, QWidget *owner)
     : QDialog(owner)
+    , m_session(session)
     , m_store(store)
     , m_owner(owner)
     , m_image(twips(ChartWidth), twips(ChartHeight), QImage::Format_RGB32)
     , m_painter(m_image)
-    , m_chart(m_painter, ZoneColours, RankHistory)
+    , m_chart(m_painter, session.zoneColours(), session.rankHistory())
 {
     setObjectName(QStringLiteral("frmStats"));
     setWindowTitle(fux::windowTitle(QStringLiteral("Statistiken")));
@@ -112,7 +112,7 @@ void frmStats::Form_Load()
         const QSignalBlocker block(m_leagues);
         m_leagues->setCurrentIndex(-1);
     }
-    fillTeams(CurrentLeague);
+    fillTeams(m_session.currentLeague());
     {
         const QSignalBlocker block(m_teams);
         m_teams->setCurrentIndex(-1);
@@ -155,11 +155,12 @@ void frmStats::Timer1_Timer()
     // Closed before the first tick: nothing to load for.
     if (!isVisible())
         return;
-    BuildRankHistory([] { QCoreApplication::processEvents(); });
-    if (m_leagues->currentIndex() == CurrentLeague)
-        cmbLiga_Click(CurrentLeague);
+    BuildRankHistory(m_session.season(), m_session.rankHistory(), [] { QCoreApplication::processEvents(); });
+    const LeagueId league = m_session.currentLeague();
+    if (m_leagues->currentIndex() == league)
+        cmbLiga_Click(league);
     else
-        m_leagues->setCurrentIndex(CurrentLeague);
+        m_leagues->setCurrentIndex(league);
     m_leagues->setEnabled(true);
     m_teams->setEnabled(true);
     m_loadData->hide();
@@ -190,7 +191,7 @@ void frmStats::cmbTeam_Click(int index)
 
 void frmStats::drawChart(int club)
 {
-    const ChartSeasonState state = ChartStateFor(SeasonMatches, m_league, Clock::today());
+    const ChartSeasonState state = ChartStateFor(m_session.season(), m_league, m_session.today());
     m_lastDrawing = m_chart.Draw(m_league, club, state);
     m_painter.execute(m_lastDrawing);
     m_picture->update();

@@ -11,6 +11,7 @@ class QLabel;
 class QTimer;
 
 namespace fux {
+class Session;
 class SettingsStore;
 }
 
@@ -24,7 +25,7 @@ class frmStats final : public QDialog
     Q_OBJECT
 
 public:
-    frmStats(SettingsStore &store, QWidget *owner = nullptr);
+    frmStats(Session &session, SettingsStore &store, QWidget *owner = nullptr);
     ~frmStats() override;
 
     // What the chart area shows, and the drawing steps that made it.
@@ -47,6 +48,7 @@ private:
     void cmbTeam_Click(int index);
     void drawChart(int club);
 
+    Session &m_session;
     SettingsStore &m_store;
     QWidget *m_owner;
     QImage m_image;

@@ -1,7 +1,0 @@
-#include "settings/RuntimeSettings.h"
-
-namespace fux {
-
-RuntimeSettingsData RuntimeSettings;
-
-} // namespace fux
