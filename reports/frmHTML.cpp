@@ -1,6 +1,5 @@
 #include "reports/frmHTML.h"
 
-#include "core/AppInfo.h"
 #include "core/League.h"
 #include "core/ProgramState.h"
 #include "core/Prompts.h"
@@ -10,7 +9,6 @@
 #include "reports/HtmlExportFile.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsValues.h"
-#include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/clsCommonDialog.h"
 
@@ -29,15 +27,13 @@ const QString HtmlFilter =
 
 frmHTML::frmHTML(SettingsStore &store, Prompts &prompts, FileDialogBackend &dialogs, const QString &serverHost,
                  int shownMatchdayIndex, QWidget *owner)
-    : QDialog(owner)
+    : SecondaryWindow(QStringLiteral("HTML-Export"), QSize(4815, 3300), owner)
     , m_store(store)
     , m_prompts(prompts)
     , m_dialogs(dialogs)
     , m_serverHost(serverHost)
 {
     setObjectName(QStringLiteral("frmHTML"));
-    setWindowTitle(fux::windowTitle(QStringLiteral("HTML-Export")));
-    setFixedSize(twips(4815), twips(3300));
     if (ZoneColours(0, 0).isEmpty())
         FillZoneColours();
 
@@ -80,8 +76,6 @@ frmHTML::frmHTML(SettingsStore &store, Prompts &prompts, FileDialogBackend &dial
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     placeTwips(m_cmdCancel, 3360, 2745, 1335, 375);
 
-    useWindowFont(this);
-
     for (int league = 0; league < LeagueCount; ++league)
         m_cmbLiga->addItem(LeagueName(league, false));
 
@@ -99,8 +93,6 @@ frmHTML::frmHTML(SettingsStore &store, Prompts &prompts, FileDialogBackend &dial
     fillMatchdays(league);
     if (shownMatchdayIndex >= 0 && shownMatchdayIndex < m_cmbDay->count())
         m_cmbDay->setCurrentIndex(shownMatchdayIndex);
-
-    centreOver(this, owner);
 }
 
 void frmHTML::cmbLiga_Click(int league)

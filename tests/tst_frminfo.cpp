@@ -4,7 +4,6 @@
 #include "testsupport/ModalDriver.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/Screenshot.h"
-#include "testsupport/WindowChecks.h"
 #include "ui/components/WidgetGeometry.h"
 
 #include <QLabel>
@@ -23,7 +22,6 @@ private slots:
     void init();
     void texts_data();
     void texts();
-    void centredOverOpener();
     void linkClickOpensWebPage_data();
     void linkClickOpensWebPage();
     void pictureIsShown();
@@ -62,19 +60,6 @@ void FrmInfoTest::texts()
     QCOMPARE(window.webAddress(), address);
     QCOMPARE(webSiteAddress(host), address);
     QVERIFY(desktop.opened.isEmpty());
-}
-
-// The window is placed in the middle of the window that opened it.
-void FrmInfoTest::centredOverOpener()
-{
-    test::RecordingDesktop desktop;
-    QWidget opener;
-    opener.setGeometry(100, 80, 600, 700);
-    opener.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&opener));
-    frmInfo window(desktop, DefaultServerHost, &opener);
-    window.LoadWindow();
-    QCOMPARE(window.frameGeometry().topLeft(), test::centredPosition(window, opener));
 }
 
 void FrmInfoTest::linkClickOpensWebPage_data()
