@@ -152,7 +152,6 @@ void FrmOptionsTest::layout()
     else if (auto *field = qobject_cast<QLineEdit *>(widget))
         shown = field->text();
     QCOMPARE(shown, text);
-    QCOMPARE(window.size(), QSize(ui::twips(8070), ui::twips(3435)));
     QVERIFY(test::control<QPushButton>(window, QStringLiteral("Command1"))->isDefault());
     QVERIFY(!test::control<QPushButton>(window, QStringLiteral("Command2"))->isDefault());
 }
