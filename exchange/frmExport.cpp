@@ -1,9 +1,6 @@
 #include "exchange/frmExport.h"
 
-#include "core/AppInfo.h"
 #include "exchange/DataFile.h"
-#include "ui/components/WidgetFont.h"
-#include "ui/components/WidgetGeometry.h"
 #include "ui/components/WidgetPlacement.h"
 #include "ui/components/clsCommonDialog.h"
 
@@ -28,13 +25,10 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &twips
 } // namespace
 
 frmExport::frmExport(Collaborators collaborators, QWidget *owner)
-    : QDialog(owner)
+    : SecondaryWindow(QStringLiteral("Datei Im-/Export"), QSize(6000, 3780), owner)
     , m_with(std::move(collaborators))
 {
     setObjectName(QStringLiteral("frmExport"));
-    setWindowTitle(fux::windowTitle(QStringLiteral("Datei Im-/Export")));
-    setFixedSize(ui::twips(6000), ui::twips(3780));
-    ui::useWindowFont(this);
 
     auto *exportFrame = ui::addControl<QGroupBox>(this, QStringLiteral("Frame2"), {120, 60, 5760, 1335},
                                                   QStringLiteral("Dateiexport"));
@@ -71,7 +65,6 @@ frmExport::frmExport(Collaborators collaborators, QWidget *owner)
                                  m_cmdBrowseForFile[0], m_cmdImportFile, m_cmdClose};
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(const_cast<QWidget *>(tabOrder[i - 1]), const_cast<QWidget *>(tabOrder[i]));
-    ui::centreOver(this, owner);
 }
 
 QString frmExport::programDirectory()

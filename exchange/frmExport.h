@@ -2,8 +2,8 @@
 
 #include "core/Prompts.h"
 #include "core/StatusProgress.h"
+#include "ui/components/WidgetSecondaryWindow.h"
 
-#include <QDialog>
 #include <array>
 #include <functional>
 
@@ -22,7 +22,7 @@ class SettingsStore;
 
 // The window in which the user names a data file to write (upper half) or
 // to read (lower half). Index 1 of the arrays is the export half, 0 the import.
-class frmExport final : public QDialog
+class frmExport final : public ui::SecondaryWindow
 {
     Q_OBJECT
 

@@ -1,6 +1,5 @@
 #include "reports/frmHTML.h"
 
-#include "core/AppInfo.h"
 #include "core/League.h"
 #include "core/Prompts.h"
 #include "core/Season.h"
@@ -10,7 +9,6 @@
 #include "reports/HtmlExportFile.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsValues.h"
-#include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/clsCommonDialog.h"
 
@@ -29,7 +27,7 @@ const QString HtmlFilter =
 
 frmHTML::frmHTML(const Session &session, SettingsStore &store, Prompts &prompts, FileDialogBackend &dialogs,
                  const QString &serverHost, int shownMatchdayIndex, QWidget *owner)
-    : QDialog(owner)
+    : SecondaryWindow(QStringLiteral("HTML-Export"), QSize(4815, 3300), owner)
     , m_session(session)
     , m_store(store)
     , m_prompts(prompts)
@@ -37,8 +35,6 @@ frmHTML::frmHTML(const Session &session, SettingsStore &store, Prompts &prompts,
     , m_serverHost(serverHost)
 {
     setObjectName(QStringLiteral("frmHTML"));
-    setWindowTitle(fux::windowTitle(QStringLiteral("HTML-Export")));
-    setFixedSize(twips(4815), twips(3300));
 
     auto *frame = new QGroupBox(QStringLiteral("Einstellungen"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -79,8 +75,6 @@ frmHTML::frmHTML(const Session &session, SettingsStore &store, Prompts &prompts,
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     placeTwips(m_cmdCancel, 3360, 2745, 1335, 375);
 
-    useWindowFont(this);
-
     for (int league = 0; league < LeagueCount; ++league)
         m_cmbLiga->addItem(LeagueName(league, false));
 
@@ -98,8 +92,6 @@ frmHTML::frmHTML(const Session &session, SettingsStore &store, Prompts &prompts,
     fillMatchdays(league);
     if (shownMatchdayIndex >= 0 && shownMatchdayIndex < m_cmbDay->count())
         m_cmbDay->setCurrentIndex(shownMatchdayIndex);
-
-    centreOver(this, owner);
 }
 
 void frmHTML::cmbLiga_Click(int league)

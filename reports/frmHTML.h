@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/components/WidgetSecondaryWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +18,7 @@ namespace fux::ui {
 // The HTML export window: league, matchday, favourite and the blocks to
 // export, then a file name; writes the export in Windows-1252. Opened with
 // the session's league and the matchday index the main window shows.
-class frmHTML final : public QDialog
+class frmHTML final : public SecondaryWindow
 {
     Q_OBJECT
 

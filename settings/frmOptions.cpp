@@ -1,13 +1,11 @@
 #include "settings/frmOptions.h"
 
-#include "core/AppInfo.h"
 #include "data/Coding.h"
 #include "settings/ProxyPort.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsValues.h"
 #include "settings/TimeoutTable.h"
 #include "ui/components/WidgetFont.h"
-#include "ui/components/WidgetGeometry.h"
 #include "ui/components/WidgetPlacement.h"
 #include "ui/components/WidgetSelectingLineEdit.h"
 #include "ui/components/WidgetWrapCheckBox.h"
@@ -34,13 +32,11 @@ QString flagText(const QCheckBox *box)
 } // namespace
 
 frmOptions::frmOptions(SettingsStore &store, RuntimeSettingsData &settings, QWidget *opener)
-    : QDialog(opener)
+    : SecondaryWindow(QStringLiteral("Einstellungen"), QSize(8070, 3435), opener)
     , m_store(store)
     , m_settings(settings)
-    , m_opener(opener)
 {
     setObjectName(QStringLiteral("frmOptions"));
-    ui::useWindowFont(this);
     buildControls();
 }
 
@@ -52,8 +48,6 @@ const QColor &frmOptions::disabledFieldColour()
 
 void frmOptions::buildControls()
 {
-    setFixedSize(ui::twips(8070), ui::twips(3435));
-
     using ui::addControl;
     using Field = ui::WidgetSelectingLineEdit;
 
@@ -127,9 +121,6 @@ void frmOptions::applyProxyRule()
 
 void frmOptions::SettingsLoad()
 {
-    setWindowTitle(fux::windowTitle(QStringLiteral("Einstellungen")));
-    ui::centreOver(this, m_opener);
-
     for (int league = 0; league < 6; ++league) {
         m_settings.UpdateStamp[league] =
             readIntSetting(m_store, SettingsSection::Data, updateStampKey(league), 0,

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "settings/RuntimeSettings.h"
-
-#include <QDialog>
+#include "ui/components/WidgetSecondaryWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,8 +20,10 @@ class WidgetSelectingLineEdit;
 
 // The options window: proxy, start-up behaviour and server time-out. Its load
 // step doubles as the program's settings loader (LoadRuntimeSettings).
-class frmOptions final : public QDialog
+class frmOptions final : public ui::SecondaryWindow
 {
+    Q_OBJECT
+
 public:
     frmOptions(SettingsStore &store, RuntimeSettingsData &settings, QWidget *opener = nullptr);
 
@@ -47,7 +48,6 @@ private:
 
     SettingsStore &m_store;
     RuntimeSettingsData &m_settings;
-    QWidget *m_opener;
 
     QGroupBox *m_frame2 = nullptr;
     QCheckBox *m_chkAutoDownload = nullptr;

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace fux;
 
@@ -77,7 +77,6 @@ void ExportWindowTest::exportButtonFollowsThePath()
     // The export button is enabled for a path with a directory separator and more than three characters.
     QFETCH(QString, path);
     QFETCH(bool, enabled);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Datei Im-/Export  -  FUX 08/09 v2.0.0"));
     QVERIFY(!child<QPushButton>(QStringLiteral("cmdExportFile"))->isEnabled());
     child<QLineEdit>(QStringLiteral("txtFile_1"))->setText(path);
     QCOMPARE(child<QPushButton>(QStringLiteral("cmdExportFile"))->isEnabled(), enabled);

@@ -6,8 +6,6 @@
 #include "testsupport/ModalDriver.h"
 #include "testsupport/ScriptedHttpServer.h"
 #include "testsupport/Screenshot.h"
-#include "testsupport/WindowChecks.h"
-#include "ui/components/WidgetGeometry.h"
 #include "update/Version.h"
 
 #include <QApplication>
@@ -33,7 +31,7 @@ private slots:
     void serverDownShowsBuiltInLogAndWarns();
     void answers_data();
     void answers();
-    void layoutAndTitle();
+    void textFillsWindowAndScrolls();
     void escapeCloses();
 
 private:
@@ -146,20 +144,13 @@ void FrmHistoryTest::answers()
     QVERIFY(m_rig->prompts.shown.isEmpty());
 }
 
-// The text field fills the window, scrolls vertically, and the window is titled and centred over the update window.
-void FrmHistoryTest::layoutAndTitle()
+// The text field fills the window and scrolls vertically.
+void FrmHistoryTest::textFillsWindowAndScrolls()
 {
-    QWidget opener;
-    opener.setGeometry(200, 150, 309, 145);
-    opener.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&opener));
-    frmHistory window(m_rig->client, m_rig->prompts, &opener, [] { return false; });
+    frmHistory window(m_rig->client, m_rig->prompts, nullptr, [] { return false; });
     window.LoadWindow();
-    QCOMPARE(window.windowTitle(), QStringLiteral("Historie  -  FUX 08/09 v2.0.0"));
-    QCOMPARE(window.size(), QSize(ui::twips(5415), ui::twips(4140)));
     QCOMPARE(text1(window)->geometry(), QRect(QPoint(0, 0), window.size()));
     QCOMPARE(text1(window)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(window.frameGeometry().topLeft(), test::centredPosition(window, opener));
 
     // The built-in change log is longer than the window: the scroll bar has a range.
     window.show();

@@ -10,12 +10,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace fux;
 using fux::ui::frmHTML;
@@ -101,7 +103,6 @@ void FrmHtmlTest::opensOnTheMainWindowsChoice()
     m_store->WriteSetting(SettingsSection::HTML, QStringLiteral("fav2"), QStringLiteral("5"));
     frmHTML window(*m_session, *m_store, m_prompts, m_dialogs, Host, 23);
 
-    QCOMPARE(window.windowTitle(), QStringLiteral("HTML-Export  -  FUX 08/09 v2.0.0"));
     const auto *liga = window.findChild<QComboBox *>(QStringLiteral("cmbLiga"));
     QCOMPARE(itemsOf(liga), (QStringList{"1. Bundesliga", "2. Bundesliga", "3. Bundesliga", "Regionalliga Nord",
                                          "Regionalliga West", QStringLiteral("Regionalliga Süd")}));

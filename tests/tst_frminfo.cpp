@@ -4,7 +4,6 @@
 #include "testsupport/ModalDriver.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/Screenshot.h"
-#include "testsupport/WindowChecks.h"
 #include "ui/components/WidgetGeometry.h"
 
 #include <QLabel>
@@ -23,11 +22,9 @@ private slots:
     void init();
     void texts_data();
     void texts();
-    void centredOverOpener();
     void linkClickOpensWebPage_data();
     void linkClickOpensWebPage();
     void pictureIsShown();
-    void escapeCloses();
     void escapeClosesModalWindow();
 };
 
@@ -45,7 +42,7 @@ void FrmInfoTest::texts_data()
     QTest::newRow("other host and port") << "127.0.0.1:40123" << "http://127.0.0.1:40123/fux/";
 }
 
-// The about window shows its title, the version line, the caption and the web address of the server host.
+// The about window shows the version line, the caption and the web address of the server host.
 void FrmInfoTest::texts()
 {
     QFETCH(QString, host);
@@ -54,7 +51,6 @@ void FrmInfoTest::texts()
     frmInfo window(desktop, host);
     window.LoadWindow();
 
-    QCOMPARE(window.windowTitle(), QStringLiteral("Info  -  FUX 08/09 v2.0.0"));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Label1_0"))->text(),
              QStringLiteral("FUX 08/09 Version 2.0.0   -   15.07.2008"));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Label4"))->text(), QStringLiteral("Info-Seite und Updates:"));
@@ -62,19 +58,6 @@ void FrmInfoTest::texts()
     QCOMPARE(window.webAddress(), address);
     QCOMPARE(webSiteAddress(host), address);
     QVERIFY(desktop.opened.isEmpty());
-}
-
-// The window is placed in the middle of the window that opened it.
-void FrmInfoTest::centredOverOpener()
-{
-    test::RecordingDesktop desktop;
-    QWidget opener;
-    opener.setGeometry(100, 80, 600, 700);
-    opener.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&opener));
-    frmInfo window(desktop, DefaultServerHost, &opener);
-    window.LoadWindow();
-    QCOMPARE(window.frameGeometry().topLeft(), test::centredPosition(window, opener));
 }
 
 void FrmInfoTest::linkClickOpensWebPage_data()
@@ -122,21 +105,7 @@ void FrmInfoTest::pictureIsShown()
     QCOMPARE(image->geometry(), ui::twipsRect(120, 120, 1680, 1680));
 }
 
-// Escape closes the shown window without opening anything.
-void FrmInfoTest::escapeCloses()
-{
-    test::RecordingDesktop desktop;
-    frmInfo window(desktop, DefaultServerHost);
-    window.LoadWindow();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    test::saveScreenshot(&window, QStringLiteral("frmInfo"));
-    QTest::keyClick(&window, Qt::Key_Escape);
-    QVERIFY(!window.isVisible());
-    QVERIFY(desktop.opened.isEmpty());
-}
-
-// The info command opens the window modally; Escape ends the modal run.
+// The info command opens the window modally; Escape ends the modal run without opening anything.
 void FrmInfoTest::escapeClosesModalWindow()
 {
     test::RecordingDesktop desktop;
@@ -144,12 +113,13 @@ void FrmInfoTest::escapeClosesModalWindow()
     bool wasModal = false;
     test::onNextModal([&](QWidget *modal) {
         wasModal = modal == &window;
+        test::saveScreenshot(&window, QStringLiteral("frmInfo"));
         QTest::keyClick(&window, Qt::Key_Escape);
     });
     window.showModal();
     QVERIFY(wasModal);
     QVERIFY(!window.isVisible());
-    QCOMPARE(window.windowTitle(), QStringLiteral("Info  -  FUX 08/09 v2.0.0"));
+    QVERIFY(desktop.opened.isEmpty());
 }
 
 QTEST_MAIN(FrmInfoTest)

@@ -72,7 +72,6 @@ private slots:
     void tabbingIntoPasswordSelectsWholeText();
     void clickingIntoFieldSelectsWholeText();
     void startupLoadNeverShowsWindow();
-    void titleAndCentring();
 
 private:
     QString stored(SettingsSection section, const char *key) const
@@ -153,7 +152,6 @@ void FrmOptionsTest::layout()
     else if (auto *field = qobject_cast<QLineEdit *>(widget))
         shown = field->text();
     QCOMPARE(shown, text);
-    QCOMPARE(window.size(), QSize(ui::twips(8070), ui::twips(3435)));
     QVERIFY(test::control<QPushButton>(window, QStringLiteral("Command1"))->isDefault());
     QVERIFY(!test::control<QPushButton>(window, QStringLiteral("Command2"))->isDefault());
 }
@@ -591,19 +589,6 @@ void FrmOptionsTest::startupLoadNeverShowsWindow()
     QVERIFY(m_settings.AutoUpdateCheck);
     QCOMPARE(m_settings.UpdateStamp[5], 123456789);
     QCOMPARE(stored(SettingsSection::Start, "autoup"), QStringLiteral("1"));
-}
-
-// The window is titled "Einstellungen  -  FUX 08/09 v2.0.0" and centred over the main window.
-void FrmOptionsTest::titleAndCentring()
-{
-    QWidget main;
-    main.setGeometry(50, 40, 590, 617);
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    frmOptions window(*m_store, m_settings, &main);
-    window.SettingsLoad();
-    QCOMPARE(window.windowTitle(), QStringLiteral("Einstellungen  -  FUX 08/09 v2.0.0"));
-    QCOMPARE(window.frameGeometry().topLeft(), test::centredPosition(window, main));
 }
 
 QTEST_MAIN(FrmOptionsTest)

@@ -3,7 +3,6 @@
 #include "core/AppInfo.h"
 #include "core/Prompts.h"
 #include "data/DataServerClient.h"
-#include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
 #include "update/Version.h"
 
@@ -12,16 +11,13 @@
 namespace fux {
 
 frmHistory::frmHistory(DataServerClient &client, Prompts &prompts, QWidget *opener, std::function<bool()> isOnline)
-    : QDialog(opener)
+    : SecondaryWindow(QStringLiteral("Historie"), QSize(5415, 4140), opener)
     , m_client(client)
     , m_prompts(prompts)
-    , m_opener(opener)
     , m_isOnline(std::move(isOnline))
     , m_text1(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("frmHistory"));
-    ui::useWindowFont(this);
-    setFixedSize(ui::twips(5415), ui::twips(4140));
     m_text1->setObjectName(QStringLiteral("Text1"));
     ui::placeTwips(m_text1, 0, 0, 5415, 4140);
     m_text1->setReadOnly(true);
@@ -31,9 +27,6 @@ frmHistory::frmHistory(DataServerClient &client, Prompts &prompts, QWidget *open
 
 void frmHistory::LoadWindow()
 {
-    setWindowTitle(fux::windowTitle(QStringLiteral("Historie")));
-    ui::centreOver(this, m_opener);
-
     bool failed = false;
     const bool online = m_isOnline ? m_isOnline() : m_client.IsOnline();
     if (!online) {

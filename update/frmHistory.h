@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/components/WidgetSecondaryWindow.h"
 
 #include <functional>
 
@@ -13,14 +13,16 @@ class Prompts;
 
 // The version history: the server's change log, or the built-in one when the
 // computer is offline or the server cannot be reached.
-class frmHistory final : public QDialog
+class frmHistory final : public ui::SecondaryWindow
 {
+    Q_OBJECT
+
 public:
     // isOnline: the connection test; the client's IsOnline when empty.
     frmHistory(DataServerClient &client, Prompts &prompts, QWidget *opener = nullptr,
                std::function<bool()> isOnline = {});
 
-    // Title, centring and the text (at most one request).
+    // The text (at most one request).
     void LoadWindow();
     // Loads, then shows the window modally.
     void showModal();
@@ -31,7 +33,6 @@ public:
 private:
     DataServerClient &m_client;
     Prompts &m_prompts;
-    QWidget *m_opener;
     std::function<bool()> m_isOnline;
     QPlainTextEdit *m_text1;
     QString m_text;

@@ -3,7 +3,6 @@
 #include "core/AppInfo.h"
 #include "core/ClubBadge.h"
 #include "core/Prompts.h"
-#include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/WidgetLinkLabel.h"
 
@@ -13,9 +12,8 @@
 namespace fux {
 
 frmInfo::frmInfo(Desktop &desktop, const QString &serverHost, QWidget *opener)
-    : QDialog(opener)
+    : SecondaryWindow(QStringLiteral("Info"), QSize(6000, 1920), opener)
     , m_desktop(desktop)
-    , m_opener(opener)
     , m_webAddress(webSiteAddress(serverHost))
     , m_image1(new QLabel(this))
     , m_versionLine(new QLabel(this))
@@ -23,8 +21,6 @@ frmInfo::frmInfo(Desktop &desktop, const QString &serverHost, QWidget *opener)
     , m_label17(new ui::WidgetLinkLabel(this))
 {
     setObjectName(QStringLiteral("frmInfo"));
-    ui::useWindowFont(this);
-    setFixedSize(ui::twips(6000), ui::twips(1920));
 
     m_image1->setObjectName(QStringLiteral("Image1"));
     ui::placeTwips(m_image1, 120, 120, 1680, 1680);
@@ -50,8 +46,6 @@ frmInfo::frmInfo(Desktop &desktop, const QString &serverHost, QWidget *opener)
 
 void frmInfo::LoadWindow()
 {
-    setWindowTitle(fux::windowTitle(QStringLiteral("Info")));
-    ui::centreOver(this, m_opener);
     m_versionLine->setText(ProgramShortName + QStringLiteral(" Version ") + ProgramVersion + QStringLiteral("   -   ")
                            + ReleaseDate);
     m_label17->setText(m_webAddress);

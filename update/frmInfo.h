@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/components/WidgetSecondaryWindow.h"
 
 class QLabel;
 
@@ -14,13 +14,15 @@ class WidgetLinkLabel;
 
 // The about window: name, season, version, release date and the link to the
 // program's web page.
-class frmInfo final : public QDialog
+class frmInfo final : public ui::SecondaryWindow
 {
+    Q_OBJECT
+
 public:
     // serverHost: the data server host that also serves the web page.
     frmInfo(Desktop &desktop, const QString &serverHost, QWidget *opener = nullptr);
 
-    // Title, centring, version line and web address.
+    // Version line and web address.
     void LoadWindow();
     // Loads, then shows the window modally.
     void showModal();
@@ -31,7 +33,6 @@ private:
     void Label17_Click();
 
     Desktop &m_desktop;
-    QWidget *m_opener;
     QString m_webAddress;
     QLabel *m_image1;
     QLabel *m_versionLine;

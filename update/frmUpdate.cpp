@@ -3,8 +3,6 @@
 #include "core/AppInfo.h"
 #include "core/Prompts.h"
 #include "data/DataServerClient.h"
-#include "ui/components/WidgetFont.h"
-#include "ui/components/WidgetGeometry.h"
 #include "ui/components/WidgetPlacement.h"
 #include "update/frmHistory.h"
 
@@ -39,15 +37,12 @@ void setBoldColoured(QLabel *label, const QColor &colour)
 } // namespace
 
 frmUpdate::frmUpdate(DataServerClient &client, Prompts &prompts, Desktop &desktop, QWidget *opener)
-    : QDialog(opener)
+    : SecondaryWindow(QStringLiteral("Update"), QSize(4635, 2175), opener)
     , m_client(client)
     , m_prompts(prompts)
     , m_desktop(desktop)
-    , m_opener(opener)
 {
     setObjectName(QStringLiteral("frmUpdate"));
-    ui::useWindowFont(this);
-    setFixedSize(ui::twips(4635), ui::twips(2175));
 
     addLabel(this, QStringLiteral("Label1"), QStringLiteral("Ihre aktuelle Version:"), 240, 240, 1935, 255);
     m_lblVersions[0] = addLabel(this, QStringLiteral("lblVersions_0"), QString(), 2400, 240, 1935, 255);
@@ -95,9 +90,6 @@ frmUpdate::~frmUpdate() = default;
 
 void frmUpdate::LoadWindow()
 {
-    setWindowTitle(fux::windowTitle(QStringLiteral("Update")));
-    ui::centreOver(this, m_opener);
-
     // The window is loaded afresh each time it opens.
     for (QLabel *label : m_label2)
         label->hide();

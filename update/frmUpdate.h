@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ui/components/WidgetSecondaryWindow.h"
 #include "update/Version.h"
-
-#include <QDialog>
 
 #include <array>
 #include <memory>
@@ -19,13 +18,15 @@ class frmHistory;
 
 // Installed and newest version side by side, one sentence about which of the
 // four situations holds, the download of a newer version and the history.
-class frmUpdate final : public QDialog
+class frmUpdate final : public ui::SecondaryWindow
 {
+    Q_OBJECT
+
 public:
     frmUpdate(DataServerClient &client, Prompts &prompts, Desktop &desktop, QWidget *opener = nullptr);
     ~frmUpdate() override;
 
-    // Title, centring, the version request and the situation.
+    // The version request and the situation.
     void LoadWindow();
     // Start-up check: loads and shows the window without making it modal.
     void showModeless();
@@ -42,7 +43,6 @@ private:
     DataServerClient &m_client;
     Prompts &m_prompts;
     Desktop &m_desktop;
-    QWidget *m_opener;
     UpdateSituation m_situation = UpdateSituation::Unreachable;
 
     std::array<QLabel *, 2> m_lblVersions{};

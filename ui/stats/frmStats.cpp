@@ -1,6 +1,5 @@
 #include "ui/stats/frmStats.h"
 
-#include "core/AppInfo.h"
 #include "core/RankHistory.h"
 #include "core/Session.h"
 #include "settings/SettingsStore.h"
@@ -44,18 +43,16 @@ private:
 } // namespace
 
 frmStats::frmStats(Session &session, SettingsStore &store, QWidget *owner)
-    : QDialog(owner)
+    : SecondaryWindow(QStringLiteral("Statistiken"), QSize(9015, 4500), owner)
     , m_session(session)
     , m_store(store)
-    , m_owner(owner)
     , m_image(twips(ChartWidth), twips(ChartHeight), QImage::Format_RGB32)
     , m_painter(m_image)
     , m_chart(m_painter, session.zoneColours(), session.rankHistory())
 {
     setObjectName(QStringLiteral("frmStats"));
-    setWindowTitle(fux::windowTitle(QStringLiteral("Statistiken")));
-    setFixedSize(twips(9015), twips(4500));
-    // The places in twips are made for the classic 8 pt dialog face.
+    // The places in twips are made for the classic 8 pt dialog face: this
+    // window asks for the classic fonts first, the window font's family last.
     QFont dialogFont = font();
     dialogFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     dialogFont.setPointSize(8);
@@ -138,13 +135,12 @@ void frmStats::fillTeams(LeagueId league)
 
 void frmStats::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    SecondaryWindow::showEvent(event);
     if (event->spontaneous())
         return;
     // Every opening starts afresh from the season data of that moment.
     if (m_loaded)
         Form_Load();
-    centreOver(this, m_owner);
     // The rank histories take a while: start them once the window can be seen.
     m_timer->start();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/components/WidgetSecondaryWindow.h"
 #include "ui/stats/ChartPainter.h"
 #include "ui/stats/StatsChart.h"
 
-#include <QDialog>
 #include <QImage>
 
 class QComboBox;
@@ -20,7 +20,7 @@ namespace fux::ui {
 // The statistics window: the rank chart of one club of one league. The rank
 // histories are computed once the window is visible; meanwhile the lists are
 // disabled and "Lade Daten..." stands across the empty chart.
-class frmStats final : public QDialog
+class frmStats final : public SecondaryWindow
 {
     Q_OBJECT
 
@@ -50,7 +50,6 @@ private:
 
     Session &m_session;
     SettingsStore &m_store;
-    QWidget *m_owner;
     QImage m_image;
     ChartPainter m_painter;
     StatsChart m_chart;

@@ -1,0 +1,237 @@
+#include "core/Session.h"
+#include "core/StatusProgress.h"
+#include "exchange/frmExport.h"
+#include "reports/frmHTML.h"
+#include "settings/RuntimeSettings.h"
+#include "settings/frmOptions.h"
+#include "testsupport/ClientRig.h"
+#include "testsupport/ModalDriver.h"
+#include "testsupport/RecordingPrompts.h"
+#include "testsupport/ScriptedFileDialogs.h"
+#include "testsupport/WindowChecks.h"
+#include "ui/components/WidgetGeometry.h"
+#include "ui/components/WidgetSecondaryWindow.h"
+#include "ui/stats/frmStats.h"
+#include "update/frmHistory.h"
+#include "update/frmInfo.h"
+#include "update/frmUpdate.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace fux;
+using fux::ui::SecondaryWindow;
+
+namespace {
+// Makes one window over opener (none when null).
+using MakeWindow = std::function<QDialog *(QWidget *opener)>;
+// Whether object is of the row's own window class, asked through Qt's meta objects.
+using IsOwnClass = std::function<bool(QObject *object)>;
+} // namespace
+
+Q_DECLARE_METATYPE(MakeWindow)
+Q_DECLARE_METATYPE(IsOwnClass)
+
+class SecondaryWindowsTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void captionAndClasses_data() { addWindowRows(); }
+    void captionAndClasses();
+    void dialogFace_data() { addWindowRows(); }
+    void dialogFace();
+    void centredOverOpenerWhenShown_data() { addWindowRows(); }
+    void centredOverOpenerWhenShown();
+    void escapeCloses_data() { addWindowRows(); }
+    void escapeCloses();
+    void escapeEndsModalRun_data() { addWindowRows(); }
+    void escapeEndsModalRun();
+
+private:
+    // What the windows are made with: a private settings store, a data server
+    // client nobody answers (the windows are only shown, never loaded), and
+    // recorded prompts, desktop and file dialogs.
+    struct Services
+    {
+        test::ClientRig rig;
+        Session session;
+        RuntimeSettingsData settings;
+        test::RecordingDesktop desktop;
+        test::ScriptedFileDialogs dialogs;
+        SilentStatusProgress status;
+    };
+
+    void addWindowRows();
+    template<typename Window>
+    void addWindow(const char *name, const QString &caption, const QSize &sizeInTwips, const QString &fontFamily,
+                   std::function<Window *(Services &, QWidget *)> make);
+    std::unique_ptr<QDialog> makeWindow(QWidget *opener);
+
+    std::unique_ptr<Services> m_services;
+};
+
+void SecondaryWindowsTest::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    m_services = std::make_unique<Services>();
+}
+
+void SecondaryWindowsTest::cleanup()
+{
+    m_services.reset();
+}
+
+template<typename Window>
+void SecondaryWindowsTest::addWindow(const char *name, const QString &caption, const QSize &sizeInTwips,
+                                     const QString &fontFamily, std::function<Window *(Services &, QWidget *)> make)
+{
+    // The services are made per test function, after the table: the row reaches them when it runs.
+    const MakeWindow makeOnServices = [this, make](QWidget *opener) -> QDialog * { return make(*m_services, opener); };
+    const IsOwnClass isOwnClass = [](QObject *object) { return qobject_cast<Window *>(object) != nullptr; };
+    QTest::newRow(name) << makeOnServices << isOwnClass << caption << sizeInTwips << fontFamily;
+}
+
+void SecondaryWindowsTest::addWindowRows()
+{
+    QTest::addColumn<MakeWindow>("make");
+    QTest::addColumn<IsOwnClass>("isOwnClass");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("sizeInTwips");
+    QTest::addColumn<QString>("fontFamily");
+
+    const QString windowFont = QStringLiteral("Liberation Sans");
+    addWindow<frmOptions>("frmOptions", QStringLiteral("Einstellungen  -  FUX 08/09 v2.0.0"), {8070, 3435},
+                          windowFont, [](Services &with, QWidget *opener) {
+                              return new frmOptions(with.rig.store, with.settings, opener);
+                          });
+    addWindow<frmInfo>("frmInfo", QStringLiteral("Info  -  FUX 08/09 v2.0.0"), {6000, 1920}, windowFont,
+                       [](Services &with, QWidget *opener) {
+                           return new frmInfo(with.desktop, with.rig.client.host(), opener);
+                       });
+    addWindow<frmUpdate>("frmUpdate", QStringLiteral("Update  -  FUX 08/09 v2.0.0"), {4635, 2175}, windowFont,
+                         [](Services &with, QWidget *opener) {
+                             return new frmUpdate(with.rig.client, with.rig.prompts, with.desktop, opener);
+                         });
+    addWindow<frmHistory>("frmHistory", QStringLiteral("Historie  -  FUX 08/09 v2.0.0"), {5415, 4140}, windowFont,
+                          [](Services &with, QWidget *opener) {
+                              return new frmHistory(with.rig.client, with.rig.prompts, opener, [] { return false; });
+                          });
+    addWindow<ui::frmHTML>("frmHTML", QStringLiteral("HTML-Export  -  FUX 08/09 v2.0.0"), {4815, 3300}, windowFont,
+                           [](Services &with, QWidget *opener) {
+                               return new ui::frmHTML(with.session, with.rig.store, with.rig.prompts, with.dialogs,
+                                                      with.rig.client.host(), 0, opener);
+                           });
+    addWindow<frmExport>("frmExport", QStringLiteral("Datei Im-/Export  -  FUX 08/09 v2.0.0"), {6000, 3780},
+                         windowFont, [](Services &with, QWidget *opener) {
+                             return new frmExport({with.rig.store, with.rig.prompts, with.dialogs, with.rig.client,
+                                                   with.session, with.status, {}},
+                                                  opener);
+                         });
+    // The statistics window asks for the classic dialog fonts by name first.
+    addWindow<ui::frmStats>("frmStats", QStringLiteral("Statistiken  -  FUX 08/09 v2.0.0"), {9015, 4500},
+                            QStringLiteral("MS Sans Serif"), [](Services &with, QWidget *opener) {
+                                return new ui::frmStats(with.session, with.rig.store, opener);
+                            });
+}
+
+std::unique_ptr<QDialog> SecondaryWindowsTest::makeWindow(QWidget *opener)
+{
+    QFETCH(MakeWindow, make);
+    std::unique_ptr<QDialog> window(make(opener));
+    if (!window)
+        qFatal("the row made no window");
+    return window;
+}
+
+// Each window carries its caption from the start and is known to Qt as a secondary window and as its own class.
+void SecondaryWindowsTest::captionAndClasses()
+{
+    QFETCH(IsOwnClass, isOwnClass);
+    QFETCH(QString, caption);
+    const std::unique_ptr<QDialog> window = makeWindow(nullptr);
+    QCOMPARE(window->windowTitle(), caption);
+    QObject *object = window.get();
+    QVERIFY(qobject_cast<SecondaryWindow *>(object));
+    QVERIFY(isOwnClass(object));
+    // The class check tells the windows apart: a plain secondary window is none of them.
+    SecondaryWindow plain(QStringLiteral("Leer"), QSize(1500, 1500), nullptr);
+    QVERIFY(!isOwnClass(&plain));
+}
+
+// Each window is a dialog of fixed size in the 8-point window face.
+void SecondaryWindowsTest::dialogFace()
+{
+    QFETCH(QSize, sizeInTwips);
+    QFETCH(QString, fontFamily);
+    const std::unique_ptr<QDialog> window = makeWindow(nullptr);
+    const QSize size(ui::twips(sizeInTwips.width()), ui::twips(sizeInTwips.height()));
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->minimumSize(), size);
+    QCOMPARE(window->maximumSize(), size);
+    QCOMPARE(window->windowType(), Qt::Dialog);
+    QCOMPARE(window->font().family(), fontFamily);
+    QCOMPARE(window->font().pointSize(), 8);
+}
+
+// Each window stands in the middle of the window that opened it whenever it is shown.
+void SecondaryWindowsTest::centredOverOpenerWhenShown()
+{
+    QWidget opener;
+    opener.setGeometry(100, 80, 600, 700);
+    opener.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&opener));
+    const std::unique_ptr<QDialog> window = makeWindow(&opener);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->frameGeometry().topLeft(), test::centredPosition(*window, opener));
+
+    // Dragged aside by the user and closed, while the opener moved on: the next showing centres it anew.
+    window->move(window->pos() + QPoint(40, 30));
+    window->hide();
+    opener.move(260, 150);
+    QTRY_COMPARE(opener.frameGeometry().topLeft(), QPoint(260, 150));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->frameGeometry().topLeft(), test::centredPosition(*window, opener));
+}
+
+// Escape closes the shown window as cancelled.
+void SecondaryWindowsTest::escapeCloses()
+{
+    const std::unique_ptr<QDialog> window = makeWindow(nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->result(), int(QDialog::Rejected));
+}
+
+// Escape ends the window's modal run as cancelled.
+void SecondaryWindowsTest::escapeEndsModalRun()
+{
+    const std::unique_ptr<QDialog> window = makeWindow(nullptr);
+    QWidget *modal = nullptr;
+    bool closedByEscape = false;
+    test::onNextModal([&](QWidget *shown) {
+        modal = shown;
+        QTest::keyClick(shown, Qt::Key_Escape);
+        closedByEscape = !shown->isVisible();
+        // A window that ignored Escape would keep the test waiting for ever.
+        if (!closedByEscape)
+            window->done(QDialog::Accepted);
+    });
+    QCOMPARE(window->exec(), int(QDialog::Rejected));
+    QCOMPARE(modal, static_cast<QWidget *>(window.get()));
+    QVERIFY(closedByEscape);
+    QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(SecondaryWindowsTest)
+#include "tst_secondarywindows.moc"
