@@ -13,7 +13,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace fux;
 
@@ -50,7 +50,7 @@ int darkPixelsInColumn(const QImage &image, int x, int top, int bottom)
 }
 } // namespace
 
-class tst_FuxctlChart : public QObject
+class FuxctlChartTest : public QObject
 {
     Q_OBJECT
 
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<test::TemporaryConfigHome> m_home;
 };
 
-void tst_FuxctlChart::initTestCase()
+void FuxctlChartTest::initTestCase()
 {
     QVERIFY(m_out.isValid());
     m_home = std::make_unique<test::TemporaryConfigHome>();
@@ -91,7 +91,7 @@ void tst_FuxctlChart::initTestCase()
     }
 }
 
-void tst_FuxctlChart::drawsChartOfCachedSeason_data()
+void FuxctlChartTest::drawsChartOfCachedSeason_data()
 {
     QTest::addColumn<LeagueId>("league");
     QTest::addColumn<QString>("club");
@@ -104,7 +104,7 @@ void tst_FuxctlChart::drawsChartOfCachedSeason_data()
     QTest::newRow("3. Bundesliga before the season") << LeagueId(2) << "0" << "2008-07-01" << 0 << false;
 }
 
-void tst_FuxctlChart::drawsChartOfCachedSeason()
+void FuxctlChartTest::drawsChartOfCachedSeason()
 {
     // fuxctl chart draws the chart of the cached season into a PNG of the canvas size.
     QFETCH(LeagueId, league);
@@ -138,7 +138,7 @@ void tst_FuxctlChart::drawsChartOfCachedSeason()
     }
 }
 
-void tst_FuxctlChart::refusesBadInput_data()
+void FuxctlChartTest::refusesBadInput_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
@@ -156,7 +156,7 @@ void tst_FuxctlChart::refusesBadInput_data()
         << QStringList{"--league", "2", "--club", "0", "--png", "/nonexistent/dir/x.png"} << 1;
 }
 
-void tst_FuxctlChart::refusesBadInput()
+void FuxctlChartTest::refusesBadInput()
 {
     // Bad arguments end with a message and exit code 2, a failed drawing with 1; no file is left behind.
     QFETCH(QStringList, args);
@@ -171,5 +171,5 @@ void tst_FuxctlChart::refusesBadInput()
         QVERIFY(!QFile::exists(args[at + 1]));
 }
 
-QTEST_MAIN(tst_FuxctlChart)
+QTEST_MAIN(FuxctlChartTest)
 #include "tst_FuxctlChart.moc"

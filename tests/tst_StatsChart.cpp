@@ -6,7 +6,7 @@
 
 #include <QFontInfo>
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 using namespace fux;
 using Kind = ChartPrimitive::Kind;
@@ -71,7 +71,7 @@ QList<int> falling(int first, int count)
 }
 } // namespace
 
-class tst_StatsChart : public QObject
+class StatsChartTest : public QObject
 {
     Q_OBJECT
 
@@ -100,7 +100,7 @@ private slots:
     void painterMeasuresChartFont();
 };
 
-void tst_StatsChart::roundHalfEven_data()
+void StatsChartTest::roundHalfEven_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("expected");
@@ -112,7 +112,7 @@ void tst_StatsChart::roundHalfEven_data()
     QTest::newRow("beyond 16 bits") << 1e9 << 32767;
 }
 
-void tst_StatsChart::roundHalfEven()
+void StatsChartTest::roundHalfEven()
 {
     // Values are rounded to the nearest integer, halves to the even neighbour.
     QFETCH(double, value);
@@ -120,7 +120,7 @@ void tst_StatsChart::roundHalfEven()
     QCOMPARE(int(RoundHalfEven(value)), expected);
 }
 
-void tst_StatsChart::geometry_data()
+void StatsChartTest::geometry_data()
 {
     QTest::addColumn<LeagueId>("league");
     QTest::addColumn<int>("colW");
@@ -130,7 +130,7 @@ void tst_StatsChart::geometry_data()
     QTest::newRow("Regionalliga Süd") << LeagueId(5) << 248 << 201;
 }
 
-void tst_StatsChart::geometry()
+void StatsChartTest::geometry()
 {
     // The grid of a league on the 8775 x 3855 canvas has the league's column and row size.
     QFETCH(LeagueId, league);
@@ -143,7 +143,7 @@ void tst_StatsChart::geometry()
     QCOMPARE(ComputeChartGeometry(8775, 3855, TeamCount(league), MatchdayCount(league)), t.chart.geometry());
 }
 
-void tst_StatsChart::grid_data()
+void StatsChartTest::grid_data()
 {
     QTest::addColumn<LeagueId>("league");
     QTest::addColumn<int>("lastBegun");
@@ -152,7 +152,7 @@ void tst_StatsChart::grid_data()
     QTest::newRow("3. Bundesliga after matchday 38") << LeagueId(2) << 38;
 }
 
-void tst_StatsChart::grid()
+void StatsChartTest::grid()
 {
     // The grid draws zone bands, row lines, rank and matchday labels and the red marker.
     QFETCH(LeagueId, league);
@@ -208,7 +208,7 @@ void tst_StatsChart::grid()
                                              {lastBegun * colW + 315, 3855}, 255, 0, {}}));
 }
 
-void tst_StatsChart::gridSkipsUnreadableZoneColour()
+void StatsChartTest::gridSkipsUnreadableZoneColour()
 {
     // A zone colour that is no colour number leaves out its band; the rest of the grid is drawn.
     ZoneColourTable colours = LeagueZoneColours();
@@ -221,7 +221,7 @@ void tst_StatsChart::gridSkipsUnreadableZoneColour()
     QCOMPARE(only(drawing, Kind::Text).size(), 18 + 34);
 }
 
-void tst_StatsChart::rankLine_data()
+void StatsChartTest::rankLine_data()
 {
     QTest::addColumn<LeagueId>("league");
     QTest::addColumn<int>("cur");
@@ -231,7 +231,7 @@ void tst_StatsChart::rankLine_data()
     QTest::newRow("first matchday only: a dot") << LeagueId(0) << 1;
 }
 
-void tst_StatsChart::rankLine()
+void StatsChartTest::rankLine()
 {
     // The rank line runs through matchdays 1..cur at the middle of each rank row; the season's end draws no box.
     QFETCH(LeagueId, league);
@@ -262,7 +262,7 @@ void tst_StatsChart::rankLine()
     }
 }
 
-void tst_StatsChart::possibleRanks_data()
+void StatsChartTest::possibleRanks_data()
 {
     QTest::addColumn<LeagueId>("league");
     QTest::addColumn<QList<int>>("points");
@@ -293,7 +293,7 @@ void tst_StatsChart::possibleRanks_data()
     QTest::newRow("season over") << LeagueId(0) << tenClear << 0 << 34 << QList<QPoint>{};
 }
 
-void tst_StatsChart::possibleRanks()
+void StatsChartTest::possibleRanks()
 {
     // Every coming matchday gets darkened boxes in exactly the ranks reachable on points.
     QFETCH(LeagueId, league);
@@ -322,7 +322,7 @@ void tst_StatsChart::possibleRanks()
     QCOMPARE(ranks.size(), MatchdayCount(league) - cur);
 }
 
-void tst_StatsChart::darkenedColour_data()
+void StatsChartTest::darkenedColour_data()
 {
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QString>("darkened");
@@ -336,7 +336,7 @@ void tst_StatsChart::darkenedColour_data()
     QTest::newRow("too short to darken fully") << "&HE" << "&HB";
 }
 
-void tst_StatsChart::darkenedColour()
+void StatsChartTest::darkenedColour()
 {
     // Darkening lowers the first digit of blue, green and red by three, never below its low range.
     QFETCH(QString, colour);
@@ -344,7 +344,7 @@ void tst_StatsChart::darkenedColour()
     QCOMPARE(DarkenColourText(colour), darkened);
 }
 
-void tst_StatsChart::gridAloneWithoutClub()
+void StatsChartTest::gridAloneWithoutClub()
 {
     // No club chosen: the chart is the grid alone, without rank line or boxes.
     ChartUnderTest t;
@@ -357,7 +357,7 @@ void tst_StatsChart::gridAloneWithoutClub()
     QVERIFY(t.chart.Draw(0, 4, state).size() > grid.size());
 }
 
-void tst_StatsChart::painterDrawsPrimitives()
+void StatsChartTest::painterDrawsPrimitives()
 {
     // The painter turns twips into pixels at 15 twips each and fills, lines and texts land there.
     QImage image(585, 257, QImage::Format_RGB32);
@@ -384,7 +384,7 @@ void tst_StatsChart::painterDrawsPrimitives()
     QVERIFY2(dark > 10, qPrintable(QString::number(dark)));
 }
 
-void tst_StatsChart::painterMeasuresChartFont()
+void StatsChartTest::painterMeasuresChartFont()
 {
     // Text widths come from Arial bold 7 pt, or Liberation Sans where Arial is missing.
     QImage image(585, 257, QImage::Format_RGB32);
@@ -399,5 +399,5 @@ void tst_StatsChart::painterMeasuresChartFont()
     QVERIFY(painter.textWidth(QStringLiteral("10"), 11) > w10);
 }
 
-QTEST_MAIN(tst_StatsChart)
+QTEST_MAIN(StatsChartTest)
 #include "tst_StatsChart.moc"

@@ -1,6 +1,6 @@
 #include "core/ClubBadge.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace fux;
 
@@ -17,7 +17,7 @@ bool hasOpaquePixel(const QImage &image)
 
 } // namespace
 
-class tst_ClubBadge final : public QObject
+class ClubBadgeTest final : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ private slots:
     void logoIsAGreenPitchWithLettering();
 };
 
-void tst_ClubBadge::badgeHasRequestedSizeAndIsStable_data()
+void ClubBadgeTest::badgeHasRequestedSizeAndIsStable_data()
 {
     QTest::addColumn<int>("league");
     QTest::addColumn<int>("club");
@@ -50,7 +50,7 @@ void tst_ClubBadge::badgeHasRequestedSizeAndIsStable_data()
     QTest::newRow("huge is clamped") << 3 << 4 << 100000 << MaxPictureSize;
 }
 
-void tst_ClubBadge::badgeHasRequestedSizeAndIsStable()
+void ClubBadgeTest::badgeHasRequestedSizeAndIsStable()
 {
     // A badge has the asked size, is drawn, and is the same picture every time.
     QFETCH(int, league);
@@ -66,14 +66,14 @@ void tst_ClubBadge::badgeHasRequestedSizeAndIsStable()
     QCOMPARE(ClubBadgeForName(ClubName(league, club), size), badge);
 }
 
-void tst_ClubBadge::nonPositiveSizeGivesNullImage_data()
+void ClubBadgeTest::nonPositiveSizeGivesNullImage_data()
 {
     QTest::addColumn<int>("size");
     QTest::newRow("zero") << 0;
     QTest::newRow("negative") << -7;
 }
 
-void tst_ClubBadge::nonPositiveSizeGivesNullImage()
+void ClubBadgeTest::nonPositiveSizeGivesNullImage()
 {
     // Sizes below one pixel give no picture instead of failing.
     QFETCH(int, size);
@@ -84,7 +84,7 @@ void tst_ClubBadge::nonPositiveSizeGivesNullImage()
     QVERIFY(FuxLogo(88, size).isNull());
 }
 
-void tst_ClubBadge::emptySlotGivesGreyShield_data()
+void ClubBadgeTest::emptySlotGivesGreyShield_data()
 {
     QTest::addColumn<int>("league");
     QTest::addColumn<int>("club");
@@ -95,7 +95,7 @@ void tst_ClubBadge::emptySlotGivesGreyShield_data()
     QTest::newRow("league outside the catalogue") << 6 << 0;
 }
 
-void tst_ClubBadge::emptySlotGivesGreyShield()
+void ClubBadgeTest::emptySlotGivesGreyShield()
 {
     // Slots without a club, and values outside the catalogue, get the plain grey shield.
     QFETCH(int, league);
@@ -108,14 +108,14 @@ void tst_ClubBadge::emptySlotGivesGreyShield()
     QCOMPARE(centre.alpha(), 255);
 }
 
-void tst_ClubBadge::clubsOfOneLeagueLookDifferent_data()
+void ClubBadgeTest::clubsOfOneLeagueLookDifferent_data()
 {
     QTest::addColumn<int>("league");
     for (int league = 0; league < LeagueCount; ++league)
         QTest::newRow(qPrintable(LeagueName(league, false))) << league;
 }
 
-void tst_ClubBadge::clubsOfOneLeagueLookDifferent()
+void ClubBadgeTest::clubsOfOneLeagueLookDifferent()
 {
     // No two clubs of a league share a badge, also at the size of the table's logos.
     QFETCH(int, league);
@@ -130,7 +130,7 @@ void tst_ClubBadge::clubsOfOneLeagueLookDifferent()
     }
 }
 
-void tst_ClubBadge::reserveTeamWearsFirstTeamColoursWithBand()
+void ClubBadgeTest::reserveTeamWearsFirstTeamColoursWithBand()
 {
     // "Werder Bremen II" shows the colours of "Werder Bremen" and a white band at its foot.
     const QImage first = ClubBadgeForName(QStringLiteral("Werder Bremen"), 64);
@@ -141,7 +141,7 @@ void tst_ClubBadge::reserveTeamWearsFirstTeamColoursWithBand()
     QCOMPARE(ClubInitials(QStringLiteral("Werder Bremen II")), QStringLiteral("WB"));
 }
 
-void tst_ClubBadge::initials_data()
+void ClubBadgeTest::initials_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("initials");
@@ -157,7 +157,7 @@ void tst_ClubBadge::initials_data()
     QTest::newRow("empty") << QString() << QString();
 }
 
-void tst_ClubBadge::initials()
+void ClubBadgeTest::initials()
 {
     // The letters on a badge: up to three, from the words of the name.
     QFETCH(QString, name);
@@ -165,7 +165,7 @@ void tst_ClubBadge::initials()
     QCOMPARE(ClubInitials(name), initials);
 }
 
-void tst_ClubBadge::rankChangeArrows_data()
+void ClubBadgeTest::rankChangeArrows_data()
 {
     QTest::addColumn<int>("direction");
     QTest::addColumn<int>("size");
@@ -178,7 +178,7 @@ void tst_ClubBadge::rankChangeArrows_data()
     QTest::newRow("same rank") << 0 << 10 << QColor(0, 0, 0) << false;
 }
 
-void tst_ClubBadge::rankChangeArrows()
+void ClubBadgeTest::rankChangeArrows()
 {
     // Green arrow up, red arrow down, black dot for an unchanged rank.
     QFETCH(int, direction);
@@ -202,7 +202,7 @@ void tst_ClubBadge::rankChangeArrows()
     }
 }
 
-void tst_ClubBadge::logoIsAGreenPitchWithLettering()
+void ClubBadgeTest::logoIsAGreenPitchWithLettering()
 {
     // The logo fills its size with green and carries white lettering.
     const QImage logo = FuxLogo(88, 31);
@@ -223,5 +223,5 @@ void tst_ClubBadge::logoIsAGreenPitchWithLettering()
     QCOMPARE(FuxLogo(88, 31), logo);
 }
 
-QTEST_MAIN(tst_ClubBadge)
+QTEST_MAIN(ClubBadgeTest)
 #include "tst_clubbadge.moc"

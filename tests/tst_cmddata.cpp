@@ -26,7 +26,7 @@ struct RunResult
 } // namespace
 
 // fuxctl download and fuxctl cache as separate processes on a private store.
-class TestCmdData final : public QObject
+class CmdDataTest final : public QObject
 {
     Q_OBJECT
 
@@ -54,14 +54,14 @@ private:
     std::unique_ptr<fux::test::ScriptedHttpServer> m_server;
 };
 
-void TestCmdData::initTestCase()
+void CmdDataTest::initTestCase()
 {
 #ifndef FUXCTL_PATH
     QSKIP("fuxctl is not built");
 #endif
 }
 
-void TestCmdData::init()
+void CmdDataTest::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_home = std::make_unique<fux::test::TemporaryConfigHome>();
@@ -71,13 +71,13 @@ void TestCmdData::init()
     store.WriteSetting(SettingsSection::Server, QStringLiteral("Host"), m_server->hostAndPort());
 }
 
-void TestCmdData::cleanup()
+void CmdDataTest::cleanup()
 {
     m_server.reset();
     m_home.reset();
 }
 
-RunResult TestCmdData::run(const QStringList &args)
+RunResult CmdDataTest::run(const QStringList &args)
 {
     RunResult result;
 #ifdef FUXCTL_PATH
@@ -102,7 +102,7 @@ RunResult TestCmdData::run(const QStringList &args)
     return result;
 }
 
-void TestCmdData::downloadAndCache()
+void CmdDataTest::downloadAndCache()
 {
     // A download stores data, stamp and cache; cache prints the cache text; the next download sends the stamp.
     const QString season = QStringLiteral("1|1508082030|0|3|2|1;1|1508082030|5|6||");
@@ -133,7 +133,7 @@ void TestCmdData::downloadAndCache()
     QCOMPARE(m_server->requests.at(2).target, QByteArray("/fux/ud/gd0809.php?l=2&ui=55"));
 }
 
-void TestCmdData::downloadFailure_data()
+void CmdDataTest::downloadFailure_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("message");
@@ -142,7 +142,7 @@ void TestCmdData::downloadFailure_data()
     QTest::newRow("refused") << RefusedMarker.toLatin1() << QStringLiteral("Sie benutzen eine Software");
 }
 
-void TestCmdData::downloadFailure()
+void CmdDataTest::downloadFailure()
 {
     // A failed download exits with 1 and prints the program's message on stderr.
     QFETCH(QByteArray, body);
@@ -155,7 +155,7 @@ void TestCmdData::downloadFailure()
     QCOMPARE(setting(SettingsSection::Data, QStringLiteral("080")), QStringLiteral("none"));
 }
 
-void TestCmdData::badUsage_data()
+void CmdDataTest::badUsage_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("download without league") << QStringList{QStringLiteral("download")};
@@ -167,7 +167,7 @@ void TestCmdData::badUsage_data()
                                                    QStringLiteral("mehr")};
 }
 
-void TestCmdData::badUsage()
+void CmdDataTest::badUsage()
 {
     // Bad arguments exit with 2 and a message, and send no request.
     QFETCH(QStringList, args);
@@ -177,7 +177,7 @@ void TestCmdData::badUsage()
     QVERIFY(m_server->requests.isEmpty());
 }
 
-void TestCmdData::noCache()
+void CmdDataTest::noCache()
 {
     // Without a cache of the league, cache exits with 1 and prints nothing on stdout.
     const RunResult result = run({QStringLiteral("cache"), QStringLiteral("--league"), QStringLiteral("5")});
@@ -186,5 +186,5 @@ void TestCmdData::noCache()
     QVERIFY(!result.err.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestCmdData)
+QTEST_GUILESS_MAIN(CmdDataTest)
 #include "tst_cmddata.moc"

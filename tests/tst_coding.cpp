@@ -18,7 +18,7 @@ QString allCodesText()
 
 } // namespace
 
-class TestCoding final : public QObject
+class CodingTest final : public QObject
 {
     Q_OBJECT
 
@@ -45,7 +45,7 @@ private slots:
     void flipBytes();
 };
 
-void TestCoding::windows1252Codes_data()
+void CodingTest::windows1252Codes_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("unicode");
@@ -70,7 +70,7 @@ void TestCoding::windows1252Codes_data()
     QTest::newRow("y diaeresis") << 0xFF << 0xFF;
 }
 
-void TestCoding::windows1252Codes()
+void CodingTest::windows1252Codes()
 {
     // One code converts to its character and that character back to the code.
     QFETCH(int, code);
@@ -82,7 +82,7 @@ void TestCoding::windows1252Codes()
     QCOMPARE(toWindows1252(text), bytes);
 }
 
-void TestCoding::windows1252RoundTripsEveryCode()
+void CodingTest::windows1252RoundTripsEveryCode()
 {
     // All 256 codes pass through the conversion and come back unchanged.
     const QByteArray bytes = allByteCodes();
@@ -92,7 +92,7 @@ void TestCoding::windows1252RoundTripsEveryCode()
     QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256);
 }
 
-void TestCoding::windows1252MissingCharacters_data()
+void CodingTest::windows1252MissingCharacters_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
@@ -104,7 +104,7 @@ void TestCoding::windows1252MissingCharacters_data()
     QTest::newRow("umlauts kept") << QStringLiteral("M\u00FCnchen \u00C4\u00D6\u00DC\u00DF") << QByteArray("M\xFCnchen \xC4\xD6\xDC\xDF");
 }
 
-void TestCoding::windows1252MissingCharacters()
+void CodingTest::windows1252MissingCharacters()
 {
     // A character the code page lacks becomes one question mark.
     QFETCH(QString, text);
@@ -112,7 +112,7 @@ void TestCoding::windows1252MissingCharacters()
     QCOMPARE(toWindows1252(text), bytes);
 }
 
-void TestCoding::scrambleKnownAnswers_data()
+void CodingTest::scrambleKnownAnswers_data()
 {
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("scrambled");
@@ -131,7 +131,7 @@ void TestCoding::scrambleKnownAnswers_data()
                                  << QStringLiteral("\u00FA\u00FF\u00FE\u00A7\u00AF\u00EEn");
 }
 
-void TestCoding::scrambleKnownAnswers()
+void CodingTest::scrambleKnownAnswers()
 {
     // Short texts scramble to the codes worked out from the rule, and back.
     QFETCH(QString, plain);
@@ -140,7 +140,7 @@ void TestCoding::scrambleKnownAnswers()
     QCOMPARE(ScrambleText(scrambled), plain);
 }
 
-void TestCoding::scrambleLongText_data()
+void CodingTest::scrambleLongText_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("unicode");
@@ -150,7 +150,7 @@ void TestCoding::scrambleLongText_data()
     QTest::newRow("last") << 299 << 0x2018;     // 0x61 ^ 43 ^ ~'$' = 0x91
 }
 
-void TestCoding::scrambleLongText()
+void CodingTest::scrambleLongText()
 {
     // In a text of 300 "a" the position term wraps at 256 while the key repeats every 21.
     QFETCH(int, position);
@@ -162,7 +162,7 @@ void TestCoding::scrambleLongText()
     QCOMPARE(ScrambleText(scrambled), plain);
 }
 
-void TestCoding::scrambleEqualCharactersDiffer()
+void CodingTest::scrambleEqualCharactersDiffer()
 {
     // Twenty-one equal characters scramble to mostly different codes.
     const QString scrambled = ScrambleText(QString(21, QLatin1Char('x')));
@@ -172,7 +172,7 @@ void TestCoding::scrambleEqualCharactersDiffer()
     QCOMPARE(scrambled.at(0), scrambled.at(7));
 }
 
-void TestCoding::scrambleIsSelfInverse_data()
+void CodingTest::scrambleIsSelfInverse_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("all 256 codes") << allCodesText();
@@ -185,7 +185,7 @@ void TestCoding::scrambleIsSelfInverse_data()
     QTest::newRow("season words") << QStringLiteral("Bayern M\u00FCnchen;1899 Hoffenheim;Wahr;Falsch\r\n\u20AC");
 }
 
-void TestCoding::scrambleIsSelfInverse()
+void CodingTest::scrambleIsSelfInverse()
 {
     // Scrambling twice gives the Windows-1252 text back unchanged.
     QFETCH(QString, text);
@@ -195,7 +195,7 @@ void TestCoding::scrambleIsSelfInverse()
     QCOMPARE(ScrambleText(once), text);
 }
 
-void TestCoding::xorBytesKnownAnswers_data()
+void CodingTest::xorBytesKnownAnswers_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("key");
@@ -206,7 +206,7 @@ void TestCoding::xorBytesKnownAnswers_data()
     QTest::newRow("no bytes") << QByteArray() << ScrambleKey << QByteArray();
 }
 
-void TestCoding::xorBytesKnownAnswers()
+void CodingTest::xorBytesKnownAnswers()
 {
     // The byte step mixes key and position; an empty key inverts instead.
     QFETCH(QByteArray, bytes);
@@ -219,7 +219,7 @@ void TestCoding::xorBytesKnownAnswers()
     QCOMPARE(bytes, original);
 }
 
-void TestCoding::flipKnownAnswers_data()
+void CodingTest::flipKnownAnswers_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("flipped");
@@ -233,7 +233,7 @@ void TestCoding::flipKnownAnswers_data()
     QTest::newRow("empty") << QString() << QString();
 }
 
-void TestCoding::flipKnownAnswers()
+void CodingTest::flipKnownAnswers()
 {
     // Each character's code gains or loses 128.
     QFETCH(QString, text);
@@ -241,7 +241,7 @@ void TestCoding::flipKnownAnswers()
     QCOMPARE(FlipHighBits(text), flipped);
 }
 
-void TestCoding::flipIsSelfInverse()
+void CodingTest::flipIsSelfInverse()
 {
     // Flipping the text of all 256 codes twice gives it back; the flip moves every code by 128.
     const QString text = allCodesText();
@@ -253,7 +253,7 @@ void TestCoding::flipIsSelfInverse()
     QCOMPARE(FlipHighBits(once), text);
 }
 
-void TestCoding::flipBytes()
+void CodingTest::flipBytes()
 {
     // The byte form toggles the top bit of every byte and leaves the length alone.
     const QByteArray bytes("\x00\x7F\x80\xFF" "A", 5);
@@ -262,5 +262,5 @@ void TestCoding::flipBytes()
     QCOMPARE(FlipHighBits(flipped), bytes);
 }
 
-QTEST_APPLESS_MAIN(TestCoding)
+QTEST_APPLESS_MAIN(CodingTest)
 #include "tst_coding.moc"

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace fux;
 using fux::test::ScriptedFileDialogs;

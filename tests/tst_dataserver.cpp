@@ -17,7 +17,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -208,7 +209,7 @@ QString leagueQuery(int l, qint64 stamp)
 
 } // namespace
 
-class tst_DataServer final : public QObject
+class DataServerTest final : public QObject
 {
     Q_OBJECT
 
@@ -269,19 +270,19 @@ private:
     ServerProcess m_server;
 };
 
-void tst_DataServer::initTestCase()
+void DataServerTest::initTestCase()
 {
     m_network.setProxy(QNetworkProxy::NoProxy);
     QVERIFY(m_server.startOnFreePort());
 }
 
-void tst_DataServer::cleanup()
+void DataServerTest::cleanup()
 {
     // Nothing a test sends may bring the shared server down.
     QVERIFY(m_server.isRunning());
 }
 
-HttpReply tst_DataServer::get(const QString &url, const QByteArray &userAgent, const QByteArray &verb)
+HttpReply DataServerTest::get(const QString &url, const QByteArray &userAgent, const QByteArray &verb)
 {
     QNetworkRequest request{QUrl(url)};
     request.setRawHeader("User-Agent", userAgent);
@@ -303,7 +304,7 @@ HttpReply tst_DataServer::get(const QString &url, const QByteArray &userAgent, c
     return result;
 }
 
-DecodedSeason tst_DataServer::fetchSeason(const ServerProcess &server, int l, qint64 stamp)
+DecodedSeason DataServerTest::fetchSeason(const ServerProcess &server, int l, qint64 stamp)
 {
     const HttpReply reply = get(server.url(leagueQuery(l, stamp)));
     if (reply.status != 200) {
@@ -314,7 +315,7 @@ DecodedSeason tst_DataServer::fetchSeason(const ServerProcess &server, int l, qi
     return decodeLeagueReply(reply.body);
 }
 
-void tst_DataServer::listensOnTheGivenPort()
+void DataServerTest::listensOnTheGivenPort()
 {
     // With --port N the server listens on exactly that port and says so.
     quint16 port = 0;
@@ -329,7 +330,7 @@ void tst_DataServer::listensOnTheGivenPort()
     QCOMPARE(get(server.url(QStringLiteral("/fux/"))).status, 200);
 }
 
-void tst_DataServer::refusesToStartWithBadOptions_data()
+void DataServerTest::refusesToStartWithBadOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("unknown mode") << QStringList{QStringLiteral("--mode"), QStringLiteral("fast")};
@@ -340,7 +341,7 @@ void tst_DataServer::refusesToStartWithBadOptions_data()
         << QStringList{QStringLiteral("--season-dir"), QStringLiteral("/nonexistent/fux-seasons")};
 }
 
-void tst_DataServer::refusesToStartWithBadOptions()
+void DataServerTest::refusesToStartWithBadOptions()
 {
     // A bad option stops the server before it listens, with a message and exit code 2.
     QFETCH(QStringList, arguments);
@@ -353,7 +354,7 @@ void tst_DataServer::refusesToStartWithBadOptions()
     QVERIFY(process.readAllStandardError().contains("fux-dataserver:"));
 }
 
-void tst_DataServer::refusesToStartOnABusyPort()
+void DataServerTest::refusesToStartOnABusyPort()
 {
     // A port that another program holds is reported instead of served.
     QTcpServer holder;
@@ -365,14 +366,14 @@ void tst_DataServer::refusesToStartOnABusyPort()
     QVERIFY(process.readAllStandardError().contains(QByteArray::number(holder.serverPort())));
 }
 
-void tst_DataServer::leagueRepliesDecodeToTheBuiltInSeason_data()
+void DataServerTest::leagueRepliesDecodeToTheBuiltInSeason_data()
 {
     QTest::addColumn<int>("league");
     for (int league = 0; league < LeagueCount; ++league)
         QTest::newRow(qPrintable(LeagueName(league, false))) << league;
 }
 
-void tst_DataServer::leagueRepliesDecodeToTheBuiltInSeason()
+void DataServerTest::leagueRepliesDecodeToTheBuiltInSeason()
 {
     // l = league + 1 with stamp 0 gives the toggled built-in season, one line, its stamp after "<>".
     QFETCH(int, league);
@@ -392,7 +393,7 @@ void tst_DataServer::leagueRepliesDecodeToTheBuiltInSeason()
         QVERIFY(fixture.homeGoals >= 0 && fixture.awayGoals >= 0);
 }
 
-void tst_DataServer::unchangedMarkerOnlyForTheCurrentStamp_data()
+void DataServerTest::unchangedMarkerOnlyForTheCurrentStamp_data()
 {
     QTest::addColumn<int>("stampOffset"); // added to the current stamp; 0 sends the current one
     QTest::addColumn<bool>("sendZero");
@@ -403,7 +404,7 @@ void tst_DataServer::unchangedMarkerOnlyForTheCurrentStamp_data()
     QTest::newRow("no data yet") << 0 << true << false;
 }
 
-void tst_DataServer::unchangedMarkerOnlyForTheCurrentStamp()
+void DataServerTest::unchangedMarkerOnlyForTheCurrentStamp()
 {
     // The unchanged marker comes exactly when ui is the league's current stamp; ui 0 always gets data.
     QFETCH(int, stampOffset);
@@ -424,7 +425,7 @@ void tst_DataServer::unchangedMarkerOnlyForTheCurrentStamp()
     }
 }
 
-void tst_DataServer::refusedMarkerForForeignAgents_data()
+void DataServerTest::refusedMarkerForForeignAgents_data()
 {
     QTest::addColumn<QByteArray>("agent");
     QTest::addColumn<bool>("refused");
@@ -435,7 +436,7 @@ void tst_DataServer::refusedMarkerForForeignAgents_data()
     QTest::newRow("browser") << QByteArrayLiteral("Mozilla/5.0 (X11; Linux x86_64)") << true;
 }
 
-void tst_DataServer::refusedMarkerForForeignAgents()
+void DataServerTest::refusedMarkerForForeignAgents()
 {
     // A User-Agent that does not toggle back to "FUX0809-..." gets the refused marker, plain.
     QFETCH(QByteArray, agent);
@@ -448,7 +449,7 @@ void tst_DataServer::refusedMarkerForForeignAgents()
         QCOMPARE(decodeLeagueReply(reply.body).problem, QString());
 }
 
-void tst_DataServer::serviceModesAnswerStatusWords_data()
+void DataServerTest::serviceModesAnswerStatusWords_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QByteArray>("answer");
@@ -456,7 +457,7 @@ void tst_DataServer::serviceModesAnswerStatusWords_data()
     QTest::newRow("overloaded") << QStringLiteral("overloaded") << QByteArrayLiteral("2\r\n");
 }
 
-void tst_DataServer::serviceModesAnswerStatusWords()
+void DataServerTest::serviceModesAnswerStatusWords()
 {
     // In a service mode league requests get the status word and CR LF; the rest is served as ever.
     QFETCH(QString, mode);
@@ -473,7 +474,7 @@ void tst_DataServer::serviceModesAnswerStatusWords()
              FlipHighBits(toWindows1252(DefaultNewsText)));
 }
 
-void tst_DataServer::newsLineIsToggled_data()
+void DataServerTest::newsLineIsToggled_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("news");
@@ -482,7 +483,7 @@ void tst_DataServer::newsLineIsToggled_data()
     QTest::newRow("umlauts and dash") << QStringList{QStringLiteral("--news"), custom} << custom;
 }
 
-void tst_DataServer::newsLineIsToggled()
+void DataServerTest::newsLineIsToggled()
 {
     // The news line arrives high-bit toggled in Windows-1252 and toggles back to the text.
     QFETCH(QStringList, options);
@@ -495,7 +496,7 @@ void tst_DataServer::newsLineIsToggled()
     QCOMPARE(fromWindows1252(FlipHighBits(reply.body)), news);
 }
 
-void tst_DataServer::downloadScriptAnswers_data()
+void DataServerTest::downloadScriptAnswers_data()
 {
     QTest::addColumn<QString>("latestVersion"); // empty: the default
     QTest::addColumn<QString>("expectedVersion");
@@ -503,7 +504,7 @@ void tst_DataServer::downloadScriptAnswers_data()
     QTest::newRow("newer version on offer") << QStringLiteral("2.0.1") << QStringLiteral("2.0.1");
 }
 
-void tst_DataServer::downloadScriptAnswers()
+void DataServerTest::downloadScriptAnswers()
 {
     // s=2 gives the newest version, s=1 the history with bare line feeds, s=0 an address on this server.
     QFETCH(QString, latestVersion);
@@ -531,7 +532,7 @@ void tst_DataServer::downloadScriptAnswers()
     QVERIFY2(address.body.startsWith(server.url(QStringLiteral("/fux/")).toLatin1()), address.body.constData());
 }
 
-void tst_DataServer::downloadAddressLeadsToAPage()
+void DataServerTest::downloadAddressLeadsToAPage()
 {
     // The download address is served by the server itself and names the newest version.
     ServerProcess server;
@@ -544,7 +545,7 @@ void tst_DataServer::downloadAddressLeadsToAPage()
     QVERIFY(!page.body.contains("Seite nicht gefunden"));
 }
 
-void tst_DataServer::sitePages_data()
+void DataServerTest::sitePages_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
@@ -554,7 +555,7 @@ void tst_DataServer::sitePages_data()
     QTest::newRow("download") << QStringLiteral("/fux/?s=download") << QStringLiteral("Download FUX 08/09");
 }
 
-void tst_DataServer::sitePages()
+void DataServerTest::sitePages()
 {
     // The web site's pages are German HTML in Windows-1252 and never look like the not-found page.
     QFETCH(QString, path);
@@ -568,7 +569,7 @@ void tst_DataServer::sitePages()
     QVERIFY(!page.contains(QStringLiteral("Seite nicht gefunden")));
 }
 
-void tst_DataServer::pictures_data()
+void DataServerTest::pictures_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QImage>("expected");
@@ -582,7 +583,7 @@ void tst_DataServer::pictures_data()
     QTest::newRow("logo") << QStringLiteral("/fux/img/fux_logo.png") << FuxLogo(88, 31);
 }
 
-void tst_DataServer::pictures()
+void DataServerTest::pictures()
 {
     // Arrows, club badges by logo number and the logo are our painter's pictures, as PNG.
     QFETCH(QString, path);
@@ -595,7 +596,7 @@ void tst_DataServer::pictures()
     QCOMPARE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
 }
 
-void tst_DataServer::badRequestsGetTheNotFoundPage_data()
+void DataServerTest::badRequestsGetTheNotFoundPage_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("verb");
@@ -627,7 +628,7 @@ void tst_DataServer::badRequestsGetTheNotFoundPage_data()
     QTest::newRow("old season script") << QStringLiteral("/fux/ud/gd0708.php?l=1&ui=0") << get;
 }
 
-void tst_DataServer::badRequestsGetTheNotFoundPage()
+void DataServerTest::badRequestsGetTheNotFoundPage()
 {
     // Unknown addresses and malformed queries get status 404 and the German not-found page.
     QFETCH(QString, path);
@@ -638,7 +639,7 @@ void tst_DataServer::badRequestsGetTheNotFoundPage()
     QVERIFY(reply.body.contains("Seite nicht gefunden"));
 }
 
-void tst_DataServer::malformedRequestsDoNotStopTheServer_data()
+void DataServerTest::malformedRequestsDoNotStopTheServer_data()
 {
     QTest::addColumn<QByteArray>("request");
     QTest::newRow("garbage line") << QByteArrayLiteral("HELLO SERVER\r\n\r\n");
@@ -657,7 +658,7 @@ void tst_DataServer::malformedRequestsDoNotStopTheServer_data()
         << QByteArrayLiteral("GET /fux/dl/de0809.php?s=0 HTTP/1.1\r\nHost: <script>\r\n\r\n");
 }
 
-void tst_DataServer::malformedRequestsDoNotStopTheServer()
+void DataServerTest::malformedRequestsDoNotStopTheServer()
 {
     // Whatever arrives on the socket, the server keeps running and answers the next request.
     QFETCH(QByteArray, request);
@@ -675,7 +676,7 @@ void tst_DataServer::malformedRequestsDoNotStopTheServer()
     QCOMPARE(fetchSeason(m_server, 1).problem, QString());
 }
 
-void tst_DataServer::realSeasonsFromSeasonDirectory()
+void DataServerTest::realSeasonsFromSeasonDirectory()
 {
     // --season-dir serves leagueN.txt where present and the built-in season elsewhere.
     const QString dir = test::sharedSeasonsDir();
@@ -696,7 +697,7 @@ void tst_DataServer::realSeasonsFromSeasonDirectory()
     }
 }
 
-void tst_DataServer::todayWithholdsResults_data()
+void DataServerTest::todayWithholdsResults_data()
 {
     QTest::addColumn<bool>("realSeason");
     QTest::addColumn<int>("league");
@@ -709,7 +710,7 @@ void tst_DataServer::todayWithholdsResults_data()
     QTest::newRow("real 2. Bundesliga, on a matchday") << true << 1 << QDate(2009, 3, 15);
 }
 
-void tst_DataServer::todayWithholdsResults()
+void DataServerTest::todayWithholdsResults()
 {
     // --today keeps the fixtures but drops the results of matches kicked off on or after that day.
     QFETCH(bool, realSeason);
@@ -740,7 +741,7 @@ void tst_DataServer::todayWithholdsResults()
     QCOMPARE(season.stamp == SeasonStamp(full), played == fixtures->size());
 }
 
-void tst_DataServer::changedFileGetsNewStamp()
+void DataServerTest::changedFileGetsNewStamp()
 {
     // A season file changed on disk is served at once under a new stamp; a removed one gives way to the built-in season.
     QTemporaryDir dir;
@@ -774,12 +775,12 @@ void tst_DataServer::changedFileGetsNewStamp()
     QCOMPARE(builtIn.stamp, qint64(SeasonStamp(BuiltInSeasonText(0))));
 }
 
-void tst_DataServer::builtInSeasonIsDoubleRoundRobin_data()
+void DataServerTest::builtInSeasonIsDoubleRoundRobin_data()
 {
     leagueRepliesDecodeToTheBuiltInSeason_data();
 }
 
-void tst_DataServer::builtInSeasonIsDoubleRoundRobin()
+void DataServerTest::builtInSeasonIsDoubleRoundRobin()
 {
     // Every club plays once per matchday, meets every other club home and away, and the halves mirror.
     QFETCH(int, league);
@@ -802,12 +803,12 @@ void tst_DataServer::builtInSeasonIsDoubleRoundRobin()
     QVERIFY(BuiltInSeasonText(LeagueCount).isEmpty());
 }
 
-void tst_DataServer::builtInSeasonKicksOffOnUsualDays_data()
+void DataServerTest::builtInSeasonKicksOffOnUsualDays_data()
 {
     leagueRepliesDecodeToTheBuiltInSeason_data();
 }
 
-void tst_DataServer::builtInSeasonKicksOffOnUsualDays()
+void DataServerTest::builtInSeasonKicksOffOnUsualDays()
 {
     // Matchdays are weekends from August 2008 to late May 2009 with a winter break, in order, at usual times.
     QFETCH(int, league);
@@ -836,12 +837,12 @@ void tst_DataServer::builtInSeasonKicksOffOnUsualDays()
     }
 }
 
-void tst_DataServer::builtInSeasonHasHomeAdvantage_data()
+void DataServerTest::builtInSeasonHasHomeAdvantage_data()
 {
     leagueRepliesDecodeToTheBuiltInSeason_data();
 }
 
-void tst_DataServer::builtInSeasonHasHomeAdvantage()
+void DataServerTest::builtInSeasonHasHomeAdvantage()
 {
     // Home sides score more and win more often than away sides; every score is a plausible one.
     QFETCH(int, league);
@@ -861,7 +862,7 @@ void tst_DataServer::builtInSeasonHasHomeAdvantage()
     QVERIFY2(homeWins > awayWins, qPrintable(QStringLiteral("%1/%2").arg(homeWins).arg(awayWins)));
 }
 
-void tst_DataServer::serverFormWritesOnlyChangedFields()
+void DataServerTest::serverFormWritesOnlyChangedFields()
 {
     // Matchday and kick-off fields are written where they change and left empty where they repeat.
     QList<SeasonFixture> fixtures;
@@ -876,7 +877,7 @@ void tst_DataServer::serverFormWritesOnlyChangedFields()
     QCOMPARE(ServerFormText({}), QString());
 }
 
-void tst_DataServer::withholdResults_data()
+void DataServerTest::withholdResults_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("today");
@@ -897,7 +898,7 @@ void tst_DataServer::withholdResults_data()
     QTest::newRow("empty text") << QString() << QDate(2008, 8, 1) << QString();
 }
 
-void tst_DataServer::withholdResults()
+void DataServerTest::withholdResults()
 {
     // Results of matches on or after today are removed; everything else stays as it was.
     QFETCH(QString, text);
@@ -906,7 +907,7 @@ void tst_DataServer::withholdResults()
     QCOMPARE(WithholdResults(text, today), expected);
 }
 
-void tst_DataServer::stampFollowsText_data()
+void DataServerTest::stampFollowsText_data()
 {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
@@ -921,7 +922,7 @@ void tst_DataServer::stampFollowsText_data()
     QTest::newRow("other league") << season << BuiltInSeasonText(1) << false;
 }
 
-void tst_DataServer::stampFollowsText()
+void DataServerTest::stampFollowsText()
 {
     // Stamps are positive 32-bit numbers, equal for equal texts and different for changed ones.
     QFETCH(QString, a);
@@ -932,5 +933,5 @@ void tst_DataServer::stampFollowsText()
     QCOMPARE(SeasonStamp(a) == SeasonStamp(b), same);
 }
 
-QTEST_MAIN(tst_DataServer)
+QTEST_MAIN(DataServerTest)
 #include "tst_dataserver.moc"

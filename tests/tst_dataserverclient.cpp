@@ -46,7 +46,7 @@ QString stampSetting(SettingsStore &store, LeagueId league)
 
 } // namespace
 
-class TestDataServerClient final : public QObject
+class DataServerClientTest final : public QObject
 {
     Q_OBJECT
 
@@ -91,7 +91,7 @@ private:
     std::unique_ptr<DataServerClient> m_client;
 };
 
-void TestDataServerClient::init()
+void DataServerClientTest::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_home = std::make_unique<fux::test::TemporaryConfigHome>();
@@ -105,14 +105,14 @@ void TestDataServerClient::init()
     m_session->settings().Id1 = 18;
 }
 
-void TestDataServerClient::cleanup()
+void DataServerClientTest::cleanup()
 {
     m_client.reset();
     m_store.reset();
     m_home.reset();
 }
 
-void TestDataServerClient::unixTime_data()
+void DataServerClientTest::unixTime_data()
 {
     QTest::addColumn<QDateTime>("when");
     QTest::addColumn<int>("expected");
@@ -122,7 +122,7 @@ void TestDataServerClient::unixTime_data()
     QTest::newRow("last second of 32 bits") << QDateTime(QDate(2038, 1, 19), QTime(5, 14, 7)) << 2147483647;
 }
 
-void TestDataServerClient::unixTime()
+void DataServerClientTest::unixTime()
 {
     // The local wall-clock time counts as seconds since 1970 minus two hours, whatever the zone.
     QFETCH(QDateTime, when);
@@ -131,7 +131,7 @@ void TestDataServerClient::unixTime()
     QCOMPARE(UnixTime(QDateTime(when.date(), when.time(), QTimeZone(3600 * 9))), expected);
 }
 
-void TestDataServerClient::requestForm()
+void DataServerClientTest::requestForm()
 {
     // One GET carries the path, the toggled agent text, Keep-Alive and no cache use.
     ScriptedHttpServer server;
@@ -155,7 +155,7 @@ void TestDataServerClient::requestForm()
     QVERIFY(agent.contains("0" + toggled(QStringLiteral("rasenrechner"))));
 }
 
-void TestDataServerClient::replyForms_data()
+void DataServerClientTest::replyForms_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
@@ -188,7 +188,7 @@ void TestDataServerClient::replyForms_data()
     QTest::newRow("one byte over 4 MiB") << 200 << QByteArray(int(MaxReplyBytes) + 1, 'a') << false << Fallback;
 }
 
-void TestDataServerClient::replyForms()
+void DataServerClientTest::replyForms()
 {
     // The body becomes the result, cut to its first line where asked; unusable bodies give the fallback.
     QFETCH(int, status);
@@ -207,13 +207,13 @@ void TestDataServerClient::replyForms()
     QCOMPARE(server.requests.first().target, QByteArray("/fux/dl/de0809.php?s=1"));
 }
 
-void TestDataServerClient::failedConnections_data()
+void DataServerClientTest::failedConnections_data()
 {
     QTest::addColumn<QString>("host");
     QTest::newRow("nobody listening") << QStringLiteral("dead");
 }
 
-void TestDataServerClient::failedConnections()
+void DataServerClientTest::failedConnections()
 {
     // Requests that reach no server give the caller's fallback and show nothing.
     QFETCH(QString, host);
@@ -227,7 +227,7 @@ void TestDataServerClient::failedConnections()
     QVERIFY(m_prompts.shown.isEmpty());
 }
 
-void TestDataServerClient::timeOut()
+void DataServerClientTest::timeOut()
 {
     // A server that never answers gives the fallback after the configured time-out.
     ScriptedHttpServer server;
@@ -244,7 +244,7 @@ void TestDataServerClient::timeOut()
     QCOMPARE(server.requests.size(), 1);
 }
 
-void TestDataServerClient::eventsPassDuringRead()
+void DataServerClientTest::eventsPassDuringRead()
 {
     // While a slow body arrives, pending events of the program are handled.
     ScriptedHttpServer server;
@@ -258,7 +258,7 @@ void TestDataServerClient::eventsPassDuringRead()
     QVERIFY(timerRan);
 }
 
-void TestDataServerClient::hostSetting_data()
+void DataServerClientTest::hostSetting_data()
 {
     QTest::addColumn<bool>("written");
     QTest::addColumn<QString>("stored");
@@ -272,7 +272,7 @@ void TestDataServerClient::hostSetting_data()
     QTest::newRow("surrounding blanks") << true << QStringLiteral(" 127.0.0.1:9 ") << QStringLiteral("127.0.0.1:9");
 }
 
-void TestDataServerClient::hostSetting()
+void DataServerClientTest::hostSetting()
 {
     // The server host comes from "Server"/"Host"; nothing usable there means the bundled server.
     QFETCH(bool, written);
@@ -284,7 +284,7 @@ void TestDataServerClient::hostSetting()
     QCOMPARE(m_client->baseAddress(), QStringLiteral("http://") + host);
 }
 
-void TestDataServerClient::loopbackIsOnline_data()
+void DataServerClientTest::loopbackIsOnline_data()
 {
     QTest::addColumn<QString>("host");
     QTest::newRow("IPv4 with port") << QStringLiteral("127.0.0.1:8809");
@@ -294,7 +294,7 @@ void TestDataServerClient::loopbackIsOnline_data()
     QTest::newRow("IPv6") << QStringLiteral("[::1]:8809");
 }
 
-void TestDataServerClient::loopbackIsOnline()
+void DataServerClientTest::loopbackIsOnline()
 {
     // A data server on the user's own machine is always reachable.
     QFETCH(QString, host);
@@ -302,7 +302,7 @@ void TestDataServerClient::loopbackIsOnline()
     QVERIFY(m_client->IsOnline());
 }
 
-void TestDataServerClient::remoteHostFollowsPlatform()
+void DataServerClientTest::remoteHostFollowsPlatform()
 {
     // Any other host is reachable unless the platform reports the machine disconnected; no report means online.
     useHost(QStringLiteral("daten.example:8809"));
@@ -314,7 +314,7 @@ void TestDataServerClient::remoteHostFollowsPlatform()
         QCOMPARE(online, information->reachability() != QNetworkInformation::Reachability::Disconnected);
 }
 
-void TestDataServerClient::classifyReply_data()
+void DataServerClientTest::classifyReply_data()
 {
     QTest::addColumn<QString>("raw");
     QTest::addColumn<int>("kind");
@@ -352,7 +352,7 @@ void TestDataServerClient::classifyReply_data()
                                     << qint64(-1);
 }
 
-void TestDataServerClient::classifyReply()
+void DataServerClientTest::classifyReply()
 {
     // The first line of a league reply sorts into markers, status words or toggled data with its stamp.
     QFETCH(QString, raw);
@@ -367,7 +367,7 @@ void TestDataServerClient::classifyReply()
         QCOMPARE(qint64(*reply.stamp), stamp);
 }
 
-void TestDataServerClient::downloadLeague_data()
+void DataServerClientTest::downloadLeague_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("code");
@@ -403,7 +403,7 @@ void TestDataServerClient::downloadLeague_data()
                                                 << 2 << NoConnectionMessage << none << false;
 }
 
-void TestDataServerClient::downloadLeague()
+void DataServerClientTest::downloadLeague()
 {
     // Each reply form of the league request gives its code and message; only accepted data moves data and stamp.
     QFETCH(QByteArray, body);
@@ -446,7 +446,7 @@ void TestDataServerClient::downloadLeague()
     }
 }
 
-void TestDataServerClient::downloadRequest()
+void DataServerClientTest::downloadRequest()
 {
     // The league request names league + 1 and the stamp sent.
     ScriptedHttpServer server;
@@ -460,7 +460,7 @@ void TestDataServerClient::downloadRequest()
     QCOMPARE(server.requests.at(1).target, QByteArray("/fux/ud/gd0809.php?l=1&ui=-3"));
 }
 
-void TestDataServerClient::bundledServerExchange()
+void DataServerClientTest::bundledServerExchange()
 {
     // Against fux-dataserver: download, unchanged on the same stamp, cache and stamp kept, cache after it stopped.
 #ifndef FUX_DATASERVER_PATH
@@ -505,7 +505,7 @@ void TestDataServerClient::bundledServerExchange()
 #endif
 }
 
-void TestDataServerClient::bundledServerModes_data()
+void DataServerClientTest::bundledServerModes_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("message");
@@ -513,7 +513,7 @@ void TestDataServerClient::bundledServerModes_data()
     QTest::newRow("overloaded") << QStringLiteral("overloaded") << NoConnectionMessage;
 }
 
-void TestDataServerClient::bundledServerModes()
+void DataServerClientTest::bundledServerModes()
 {
     // fux-dataserver's status words reach the user as messages C and A and leave the stamp alone.
 #ifndef FUX_DATASERVER_PATH
@@ -531,5 +531,5 @@ void TestDataServerClient::bundledServerModes()
 #endif
 }
 
-QTEST_GUILESS_MAIN(TestDataServerClient)
+QTEST_GUILESS_MAIN(DataServerClientTest)
 #include "tst_dataserverclient.moc"

@@ -43,7 +43,7 @@ QColor zoneColour(LeagueId league, int row)
 }
 } // namespace
 
-class tst_frmStats : public QObject
+class FrmStatsTest : public QObject
 {
     Q_OBJECT
 
@@ -71,12 +71,12 @@ private:
     std::unique_ptr<SettingsStore> m_store;
 };
 
-void tst_frmStats::initTestCase()
+void FrmStatsTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
 }
 
-void tst_frmStats::init()
+void FrmStatsTest::init()
 {
     // Every Qt warning fails the test function that prints it.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
@@ -86,18 +86,18 @@ void tst_frmStats::init()
     m_session->setFixedNow(QDateTime(QDate(2009, 3, 16), QTime(12, 0)));
 }
 
-void tst_frmStats::cleanup()
+void FrmStatsTest::cleanup()
 {
     m_store.reset();
 }
 
-void tst_frmStats::openAndLoad(frmStats &window)
+void FrmStatsTest::openAndLoad(frmStats &window)
 {
     window.show();
     QTRY_VERIFY(window.isLoaded());
 }
 
-void tst_frmStats::controlsAtTheirPlaces_data()
+void FrmStatsTest::controlsAtTheirPlaces_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twipsPlace"); // height 0: not checked
@@ -111,7 +111,7 @@ void tst_frmStats::controlsAtTheirPlaces_data()
                             << "Mögliche Platzierungen sind dunkel hinterlegt";
 }
 
-void tst_frmStats::controlsAtTheirPlaces()
+void FrmStatsTest::controlsAtTheirPlaces()
 {
     // Every control sits at its place in twips and carries its text.
     QFETCH(QString, name);
@@ -129,7 +129,7 @@ void tst_frmStats::controlsAtTheirPlaces()
         QCOMPARE(qobject_cast<QLabel *>(control)->text(), text);
 }
 
-void tst_frmStats::showsLoadingThenEnablesLists()
+void FrmStatsTest::showsLoadingThenEnablesLists()
 {
     // While the rank histories are computed "Lade Daten..." shows and the lists are disabled; then the chart appears.
     m_session->setCurrentLeague(2);
@@ -175,7 +175,7 @@ void tst_frmStats::showsLoadingThenEnablesLists()
     QCOMPARE(m_store->ReadSetting(SettingsSection::HTML, QStringLiteral("fav2")), QStringLiteral("0"));
 }
 
-void tst_frmStats::remembersClubPerLeague_data()
+void FrmStatsTest::remembersClubPerLeague_data()
 {
     QTest::addColumn<LeagueId>("league");
     QTest::addColumn<QString>("stored"); // null: never stored
@@ -190,7 +190,7 @@ void tst_frmStats::remembersClubPerLeague_data()
     QTest::newRow("no number") << LeagueId(1) << "x" << -1;
 }
 
-void tst_frmStats::remembersClubPerLeague()
+void FrmStatsTest::remembersClubPerLeague()
 {
     // The club remembered under "HTML"/"fav" + league is chosen; "-1" or a bad index chooses none and shows the grid alone.
     QFETCH(LeagueId, league);
@@ -216,7 +216,7 @@ void tst_frmStats::remembersClubPerLeague()
         QVERIFY(boxes > TeamCount(league));
 }
 
-void tst_frmStats::choiceIsRememberedAcrossLeaguesAndOpenings()
+void FrmStatsTest::choiceIsRememberedAcrossLeaguesAndOpenings()
 {
     // A chosen club is redrawn, stored, brought back after switching leagues and after reopening.
     {
@@ -250,7 +250,7 @@ void tst_frmStats::choiceIsRememberedAcrossLeaguesAndOpenings()
     QCOMPARE(combo(again, "cmbTeam")->currentIndex(), 7);
 }
 
-void tst_frmStats::escapeInClubListCloses()
+void FrmStatsTest::escapeInClubListCloses()
 {
     // The Escape key pressed in the club list of the loaded window closes the window.
     frmStats window(*m_session, *m_store, nullptr);
@@ -262,7 +262,7 @@ void tst_frmStats::escapeInClubListCloses()
     QCOMPARE(window.result(), int(QDialog::Rejected));
 }
 
-void tst_frmStats::drawsRealSeason()
+void FrmStatsTest::drawsRealSeason()
 {
     // Hertha BSC after matchday 25 of the real season: first on 49 points, one ahead of three clubs on 48.
     const QString text = test::realSeasonText(0);
@@ -292,7 +292,7 @@ void tst_frmStats::drawsRealSeason()
     test::saveScreenshot(&window, QStringLiteral("frmStats"));
 }
 
-void tst_frmStats::reopenedWindowLoadsAfresh()
+void FrmStatsTest::reopenedWindowLoadsAfresh()
 {
     // Opening the same window again recomputes the rank histories and shows the main window's league anew.
     frmStats window(*m_session, *m_store, nullptr);
@@ -314,7 +314,7 @@ void tst_frmStats::reopenedWindowLoadsAfresh()
     QCOMPARE(m_store->ReadSetting(SettingsSection::HTML, QStringLiteral("fav0")), QStringLiteral("3"));
 }
 
-void tst_frmStats::escapeWhileLoading()
+void FrmStatsTest::escapeWhileLoading()
 {
     // Escape before the rank histories are computed closes the window; nothing is loaded for it.
     frmStats window(*m_session, *m_store, nullptr);
@@ -329,5 +329,5 @@ void tst_frmStats::escapeWhileLoading()
              QStringLiteral("none"));
 }
 
-QTEST_MAIN(tst_frmStats)
+QTEST_MAIN(FrmStatsTest)
 #include "tst_frmStats.moc"

@@ -36,7 +36,7 @@ Run fuxctl(const QStringList &args, const QByteArray &input = {})
 
 } // namespace
 
-class TestFuxctlStore final : public QObject
+class FuxctlStoreTest final : public QObject
 {
     Q_OBJECT
 
@@ -60,17 +60,17 @@ private:
     std::unique_ptr<test::TemporaryConfigHome> m_home;
 };
 
-void TestFuxctlStore::init()
+void FuxctlStoreTest::init()
 {
     m_home = std::make_unique<test::TemporaryConfigHome>();
 }
 
-void TestFuxctlStore::cleanup()
+void FuxctlStoreTest::cleanup()
 {
     m_home.reset();
 }
 
-void TestFuxctlStore::transforms_data()
+void FuxctlStoreTest::transforms_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QByteArray>("input");
@@ -82,7 +82,7 @@ void TestFuxctlStore::transforms_data()
     QTest::newRow("flip NUL and 128") << QStringLiteral("flip") << QByteArray("\x00\x80", 2) << QByteArray("\x80\x00", 2);
 }
 
-void TestFuxctlStore::transforms()
+void FuxctlStoreTest::transforms()
 {
     // The bytes of stdin come out transformed on stdout.
     QFETCH(QString, command);
@@ -94,14 +94,14 @@ void TestFuxctlStore::transforms()
     QCOMPARE(run.err, QByteArray());
 }
 
-void TestFuxctlStore::transformsUndoThemselves_data()
+void FuxctlStoreTest::transformsUndoThemselves_data()
 {
     QTest::addColumn<QString>("command");
     QTest::newRow("scramble") << QStringLiteral("scramble");
     QTest::newRow("flip") << QStringLiteral("flip");
 }
 
-void TestFuxctlStore::transformsUndoThemselves()
+void FuxctlStoreTest::transformsUndoThemselves()
 {
     // Every byte value, a thousand times over, survives two passes through the same command.
     QFETCH(QString, command);
@@ -115,7 +115,7 @@ void TestFuxctlStore::transformsUndoThemselves()
     QVERIFY(twice.out == input);
 }
 
-void TestFuxctlStore::setThenGet_data()
+void FuxctlStoreTest::setThenGet_data()
 {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -135,7 +135,7 @@ void TestFuxctlStore::setThenGet_data()
     QTest::newRow("stdin empty") << QStringLiteral("Proxy") << QStringLiteral("Pass") << QString() << true;
 }
 
-void TestFuxctlStore::setThenGet()
+void FuxctlStoreTest::setThenGet()
 {
     // A value set with fuxctl comes back byte for byte from fuxctl get.
     QFETCH(QString, section);
@@ -152,7 +152,7 @@ void TestFuxctlStore::setThenGet()
     QVERIFY(get.out == value.toUtf8());
 }
 
-void TestFuxctlStore::getMissingKey_data()
+void FuxctlStoreTest::getMissingKey_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("output");
@@ -163,7 +163,7 @@ void TestFuxctlStore::getMissingKey_data()
                                      << QByteArray();
 }
 
-void TestFuxctlStore::getMissingKey()
+void FuxctlStoreTest::getMissingKey()
 {
     // A key that was never set prints the default and leaves no store behind.
     QFETCH(QStringList, args);
@@ -174,7 +174,7 @@ void TestFuxctlStore::getMissingKey()
     QVERIFY(!QFileInfo::exists(SettingsStore::defaultPath()));
 }
 
-void TestFuxctlStore::sharesTheProgramsStore()
+void FuxctlStoreTest::sharesTheProgramsStore()
 {
     // fuxctl reads what the program wrote and the program reads what fuxctl wrote.
     SettingsStore store;
@@ -188,7 +188,7 @@ void TestFuxctlStore::sharesTheProgramsStore()
     QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("autodl"), QStringLiteral("1")), QStringLiteral("0"));
 }
 
-void TestFuxctlStore::badUsage_data()
+void FuxctlStoreTest::badUsage_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("get unknown section") << QStringList{QStringLiteral("get"), QStringLiteral("Foo"), QStringLiteral("k")};
@@ -203,7 +203,7 @@ void TestFuxctlStore::badUsage_data()
     QTest::newRow("flip with argument") << QStringList{QStringLiteral("flip"), QStringLiteral("x")};
 }
 
-void TestFuxctlStore::badUsage()
+void FuxctlStoreTest::badUsage()
 {
     // Wrong arguments exit with 2 and a message, and write nothing.
     QFETCH(QStringList, args);
@@ -214,5 +214,5 @@ void TestFuxctlStore::badUsage()
     QVERIFY(!QFileInfo::exists(SettingsStore::defaultPath()));
 }
 
-QTEST_GUILESS_MAIN(TestFuxctlStore)
+QTEST_GUILESS_MAIN(FuxctlStoreTest)
 #include "tst_fuxctlstore.moc"

@@ -33,7 +33,7 @@ QString withNul(const QString &before, const QString &after)
 
 Q_DECLARE_METATYPE(OsVersionRecord)
 
-class TestMachineId final : public QObject
+class MachineIdTest final : public QObject
 {
     Q_OBJECT
 
@@ -49,7 +49,7 @@ private slots:
     void thisMachine();
 };
 
-void TestMachineId::osCodeTable_data()
+void MachineIdTest::osCodeTable_data()
 {
     QTest::addColumn<OsVersionRecord>("version");
     QTest::addColumn<int>("code");
@@ -94,7 +94,7 @@ void TestMachineId::osCodeTable_data()
     QTest::newRow("unknown kind") << record(-1, 0, 0) << 18;
 }
 
-void TestMachineId::osCodeTable()
+void MachineIdTest::osCodeTable()
 {
     // The version record is decided by the operating system table, top to bottom.
     QFETCH(OsVersionRecord, version);
@@ -102,7 +102,7 @@ void TestMachineId::osCodeTable()
     QCOMPARE(int(OsCodeFor(version)), code);
 }
 
-void TestMachineId::trimWhite_data()
+void MachineIdTest::trimWhite_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("trimmed");
@@ -116,7 +116,7 @@ void TestMachineId::trimWhite_data()
     QTest::newRow("empty") << QString() << QString();
 }
 
-void TestMachineId::trimWhite()
+void MachineIdTest::trimWhite()
 {
     // Blanks, tabs and NULs go at both ends; everything else stays.
     QFETCH(QString, text);
@@ -124,7 +124,7 @@ void TestMachineId::trimWhite()
     QCOMPARE(TrimWhite(text), trimmed);
 }
 
-void TestMachineId::adapterAddress_data()
+void MachineIdTest::adapterAddress_data()
 {
     QTest::addColumn<QList<NetworkAdapter>>("adapters");
     QTest::addColumn<QString>("address");
@@ -153,7 +153,7 @@ void TestMachineId::adapterAddress_data()
         << QList<NetworkAdapter>{{true, QStringLiteral("aa:bb:cc:dd:ee:ff")}} << zero;
 }
 
-void TestMachineId::adapterAddress()
+void MachineIdTest::adapterAddress()
 {
     // The first non-loopback adapter with a six-byte address gives Id; none gives the zero address.
     QFETCH(QList<NetworkAdapter>, adapters);
@@ -161,7 +161,7 @@ void TestMachineId::adapterAddress()
     QCOMPARE(AdapterAddressFrom(adapters), address);
 }
 
-void TestMachineId::computerName_data()
+void MachineIdTest::computerName_data()
 {
     QTest::addColumn<QString>("hostName");
     QTest::addColumn<QString>("name");
@@ -173,7 +173,7 @@ void TestMachineId::computerName_data()
     QTest::newRow("empty") << QString() << QString();
 }
 
-void TestMachineId::computerName()
+void MachineIdTest::computerName()
 {
     // Id0 is the host name up to 15 characters, empty when longer.
     QFETCH(QString, hostName);
@@ -181,7 +181,7 @@ void TestMachineId::computerName()
     QCOMPARE(ComputerNameFrom(hostName), name);
 }
 
-void TestMachineId::thisMachine()
+void MachineIdTest::thisMachine()
 {
     // On this machine the three parts have the forms the data server expects.
     static const QRegularExpression addressForm(QStringLiteral("^([0-9A-F]{2}-){5}[0-9A-F]{2}$"));
@@ -192,5 +192,5 @@ void TestMachineId::thisMachine()
     QCOMPARE(int(GetOsCode()), 18);
 }
 
-QTEST_APPLESS_MAIN(TestMachineId)
+QTEST_APPLESS_MAIN(MachineIdTest)
 #include "tst_machineid.moc"

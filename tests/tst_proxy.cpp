@@ -33,7 +33,7 @@ quint16 freePort()
 } // namespace
 
 // Runs the requests through a real tinyproxy on loopback that wants a user and password.
-class TestProxy final : public QObject
+class ProxyTest final : public QObject
 {
     Q_OBJECT
 
@@ -61,7 +61,7 @@ private:
     fux::test::ScriptedHttpServer m_origin;
 };
 
-bool TestProxy::startProxy()
+bool ProxyTest::startProxy()
 {
     m_proxyPort = freePort();
     const QString config = m_dir.filePath(QStringLiteral("tinyproxy.conf"));
@@ -92,7 +92,7 @@ bool TestProxy::startProxy()
     return false;
 }
 
-void TestProxy::initTestCase()
+void ProxyTest::initTestCase()
 {
     if (!QFile::exists(QStringLiteral("/usr/bin/tinyproxy")))
         QSKIP("tinyproxy is not installed");
@@ -101,7 +101,7 @@ void TestProxy::initTestCase()
     QVERIFY(m_origin.listen());
 }
 
-void TestProxy::cleanupTestCase()
+void ProxyTest::cleanupTestCase()
 {
     if (m_proxy.state() != QProcess::NotRunning) {
         m_proxy.terminate();
@@ -112,7 +112,7 @@ void TestProxy::cleanupTestCase()
     }
 }
 
-void TestProxy::init()
+void ProxyTest::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_home = std::make_unique<fux::test::TemporaryConfigHome>();
@@ -130,13 +130,13 @@ void TestProxy::init()
     m_settings.ProxyPort = m_proxyPort;
 }
 
-void TestProxy::cleanup()
+void ProxyTest::cleanup()
 {
     m_store.reset();
     m_home.reset();
 }
 
-void TestProxy::throughProxy_data()
+void ProxyTest::throughProxy_data()
 {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("user");
@@ -151,7 +151,7 @@ void TestProxy::throughProxy_data()
     QTest::newRow("proxy off goes direct") << false << ProxyUser << QStringLiteral("falsch") << true << false;
 }
 
-void TestProxy::throughProxy()
+void ProxyTest::throughProxy()
 {
     // With the proxy on, the request passes only with the right user and password; off, it goes direct.
     QFETCH(bool, enabled);
@@ -175,7 +175,7 @@ void TestProxy::throughProxy()
     QVERIFY(m_prompts.shown.isEmpty());
 }
 
-void TestProxy::proxyNotRunning()
+void ProxyTest::proxyNotRunning()
 {
     // A proxy address where nobody listens gives the fallback, not a direct request.
     m_settings.ProxyPort = freePort();
@@ -186,7 +186,7 @@ void TestProxy::proxyNotRunning()
     QVERIFY(m_origin.requests.isEmpty());
 }
 
-void TestProxy::leagueDownloadThroughProxy()
+void ProxyTest::leagueDownloadThroughProxy()
 {
     // A rejected proxy password ends the league download with message A; the right one brings the data.
     m_origin.setBody(UnchangedMarker.toLatin1() + "\r\n");
@@ -206,5 +206,5 @@ void TestProxy::leagueDownloadThroughProxy()
     QCOMPARE(m_origin.requests.size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestProxy)
+QTEST_GUILESS_MAIN(ProxyTest)
 #include "tst_proxy.moc"

@@ -70,7 +70,7 @@ bool sameLeague(const SeasonData &a, const SeasonData &b, LeagueId league)
 
 } // namespace
 
-class TestSeasonCache final : public QObject
+class SeasonCacheTest final : public QObject
 {
     Q_OBJECT
 
@@ -104,7 +104,7 @@ private:
     SilentStatusProgress m_status;
 };
 
-void TestSeasonCache::init()
+void SeasonCacheTest::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     m_home = std::make_unique<fux::test::TemporaryConfigHome>();
@@ -117,13 +117,13 @@ void TestSeasonCache::init()
     m_session->setFixedNow(QDateTime(QDate(2009, 6, 30), QTime(12, 0)));
 }
 
-void TestSeasonCache::cleanup()
+void SeasonCacheTest::cleanup()
 {
     m_store.reset();
     m_home.reset();
 }
 
-void TestSeasonCache::cacheForm()
+void SeasonCacheTest::cacheForm()
 {
     // Records run from the played flag back to the home club, ";" inside, "|" between, 380 of them.
     SeasonData season;
@@ -150,14 +150,14 @@ void TestSeasonCache::cacheForm()
     QCOMPARE(ScrambleText(m_store->ReadSetting(SettingsSection::Data, QStringLiteral("082"))), text);
 }
 
-void TestSeasonCache::roundTrip_data()
+void SeasonCacheTest::roundTrip_data()
 {
     QTest::addColumn<int>("league");
     for (LeagueId league = 0; league < LeagueCount; ++league)
         QTest::newRow(qPrintable(LeagueName(league, false))) << int(league);
 }
 
-void TestSeasonCache::roundTrip()
+void SeasonCacheTest::roundTrip()
 {
     // SaveCache then LoadCache, across a reopened store, gives back every field of all 380 slots.
     QFETCH(int, league);
@@ -185,7 +185,7 @@ void TestSeasonCache::roundTrip()
              BuildCacheText(saved, league));
 }
 
-void TestSeasonCache::tolerated_data()
+void SeasonCacheTest::tolerated_data()
 {
     QTest::addColumn<QString>("text");
     const QString good = BuildCacheText(distinctSeason(4), 4);
@@ -195,7 +195,7 @@ void TestSeasonCache::tolerated_data()
     QTest::newRow("a field more") << records.join(QLatin1Char('|'));
 }
 
-void TestSeasonCache::tolerated()
+void SeasonCacheTest::tolerated()
 {
     // Records beyond the 380th and fields beyond the sixth are not read.
     QFETCH(QString, text);
@@ -205,7 +205,7 @@ void TestSeasonCache::tolerated()
     QVERIFY(sameLeague(m_session->season(), distinctSeason(4), 4));
 }
 
-void TestSeasonCache::brokenCache_data()
+void SeasonCacheTest::brokenCache_data()
 {
     QTest::addColumn<QString>("text");
     const QStringList records = BuildCacheText(distinctSeason(1), 1).split(QLatin1Char('|'));
@@ -224,7 +224,7 @@ void TestSeasonCache::brokenCache_data()
     QTest::newRow("garbage") << QStringLiteral("kein Cache");
 }
 
-void TestSeasonCache::brokenCache()
+void SeasonCacheTest::brokenCache()
 {
     // A broken cache shows the notice once, returns false and leaves the league's data as it was.
     QFETCH(QString, text);
@@ -240,7 +240,7 @@ void TestSeasonCache::brokenCache()
     QVERIFY(sameLeague(m_session->season(), before, 1));
 }
 
-void TestSeasonCache::emptyCache()
+void SeasonCacheTest::emptyCache()
 {
     // Without a cache LoadCache returns false quietly and changes nothing.
     fillLeague(m_session->season(), 0, QStringLiteral("Bestand"));
@@ -253,7 +253,7 @@ void TestSeasonCache::emptyCache()
     QVERIFY(m_prompts.shown.isEmpty());
 }
 
-void TestSeasonCache::tableAfterLoad()
+void SeasonCacheTest::tableAfterLoad()
 {
     // A loaded cache is followed by the table of the current matchday in m_session->table().
     SeasonData season;
@@ -287,7 +287,7 @@ enum class Outcome { Untouched, Download, Cache };
 Q_DECLARE_METATYPE(Cache)
 Q_DECLARE_METATYPE(Outcome)
 
-void TestSeasonCache::loadSeason_data()
+void SeasonCacheTest::loadSeason_data()
 {
     QTest::addColumn<bool>("downloadFirst");
     QTest::addColumn<int>("code");
@@ -324,7 +324,7 @@ void TestSeasonCache::loadSeason_data()
                                                         << 1 << (broken + a);
 }
 
-void TestSeasonCache::loadSeason()
+void SeasonCacheTest::loadSeason()
 {
     // LoadSeason picks download or cache by its mode and the download's code, and caches new data.
     QFETCH(bool, downloadFirst);
@@ -381,5 +381,5 @@ void TestSeasonCache::loadSeason()
     }
 }
 
-QTEST_GUILESS_MAIN(TestSeasonCache)
+QTEST_GUILESS_MAIN(SeasonCacheTest)
 #include "tst_seasoncache.moc"

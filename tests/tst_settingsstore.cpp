@@ -75,7 +75,7 @@ int runWriter(const QString &name, int count)
 
 } // namespace
 
-class TestSettingsStore final : public QObject
+class SettingsStoreTest final : public QObject
 {
     Q_OBJECT
 
@@ -117,21 +117,21 @@ private:
     std::unique_ptr<test::TemporaryConfigHome> m_home;
 };
 
-void TestSettingsStore::init()
+void SettingsStoreTest::init()
 {
     g_warnings.clear();
     qInstallMessageHandler(recordWarnings);
     m_home = std::make_unique<test::TemporaryConfigHome>();
 }
 
-void TestSettingsStore::cleanup()
+void SettingsStoreTest::cleanup()
 {
     m_home.reset();
     qInstallMessageHandler(nullptr);
     QCOMPARE(g_warnings, QStringList());
 }
 
-void TestSettingsStore::sectionNames_data()
+void SettingsStoreTest::sectionNames_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
@@ -144,7 +144,7 @@ void TestSettingsStore::sectionNames_data()
     QTest::newRow("-1 is none") << -1 << QString();
 }
 
-void TestSettingsStore::sectionNames()
+void SettingsStoreTest::sectionNames()
 {
     // Each section index has its name and the name leads back to the index; others have none.
     QFETCH(int, index);
@@ -158,7 +158,7 @@ void TestSettingsStore::sectionNames()
     }
 }
 
-void TestSettingsStore::defaultPathFollowsXdg_data()
+void SettingsStoreTest::defaultPathFollowsXdg_data()
 {
     QTest::addColumn<QString>("xdg");
     QTest::addColumn<QString>("expected");
@@ -168,7 +168,7 @@ void TestSettingsStore::defaultPathFollowsXdg_data()
                                          << QDir::homePath() + QStringLiteral("/.config/fux0809/settings.sqlite");
 }
 
-void TestSettingsStore::defaultPathFollowsXdg()
+void SettingsStoreTest::defaultPathFollowsXdg()
 {
     // The store lives below $XDG_CONFIG_HOME, or ~/.config when that is unset or invalid.
     QFETCH(QString, xdg);
@@ -178,7 +178,7 @@ void TestSettingsStore::defaultPathFollowsXdg()
     QCOMPARE(SettingsStore().path(), expected);
 }
 
-void TestSettingsStore::missingKeyGivesDefaultAndCreatesNothing()
+void SettingsStoreTest::missingKeyGivesDefaultAndCreatesNothing()
 {
     // Reading keys that do not exist yields the defaults and leaves no file and no key behind.
     const QString path = SettingsStore::defaultPath();
@@ -200,7 +200,7 @@ void TestSettingsStore::missingKeyGivesDefaultAndCreatesNothing()
     QCOMPARE(storedRowCount(path), 1);
 }
 
-void TestSettingsStore::valuesComeBackExactly_data()
+void SettingsStoreTest::valuesComeBackExactly_data()
 {
     QTest::addColumn<QString>("value");
     QTest::newRow("empty") << QString();
@@ -218,7 +218,7 @@ void TestSettingsStore::valuesComeBackExactly_data()
     QTest::newRow("300,000 characters") << rangeText(0x00, 0xFF).repeated(1172);
 }
 
-void TestSettingsStore::valuesComeBackExactly()
+void SettingsStoreTest::valuesComeBackExactly()
 {
     // A written value reads back unchanged, at once and from a new store after a restart.
     QFETCH(QString, value);
@@ -235,7 +235,7 @@ void TestSettingsStore::valuesComeBackExactly()
     QVERIFY(read == value);
 }
 
-void TestSettingsStore::writeReplacesAndSectionsAreSeparate()
+void SettingsStoreTest::writeReplacesAndSectionsAreSeparate()
 {
     // A second write replaces the first; the same key in another section is another value.
     SettingsStore store;
@@ -253,7 +253,7 @@ void TestSettingsStore::writeReplacesAndSectionsAreSeparate()
     QCOMPARE(storedRowCount(store.path()), 3);
 }
 
-void TestSettingsStore::storesAreIndependentConnections()
+void SettingsStoreTest::storesAreIndependentConnections()
 {
     // Two stores in one process see each other's writes and outlive each other.
     auto first = std::make_unique<SettingsStore>();
@@ -265,7 +265,7 @@ void TestSettingsStore::storesAreIndependentConnections()
     QCOMPARE(second.ReadSetting(SettingsSection::HTML, QStringLiteral("fav3")), QStringLiteral("7"));
 }
 
-void TestSettingsStore::writeIsVisibleToAnotherProcess()
+void SettingsStoreTest::writeIsVisibleToAnotherProcess()
 {
     // What WriteSetting stored is on disk for another program the moment it returns.
     SettingsStore store;
@@ -278,7 +278,7 @@ void TestSettingsStore::writeIsVisibleToAnotherProcess()
     QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()), value);
 }
 
-void TestSettingsStore::damagedDatabaseIsMovedAside_data()
+void SettingsStoreTest::damagedDatabaseIsMovedAside_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::newRow("garbage file") << QStringLiteral("garbage");
@@ -287,7 +287,7 @@ void TestSettingsStore::damagedDatabaseIsMovedAside_data()
     QTest::newRow("directory in its place") << QStringLiteral("directory");
 }
 
-void TestSettingsStore::damagedDatabaseIsMovedAside()
+void SettingsStoreTest::damagedDatabaseIsMovedAside()
 {
     // A store that cannot be read is kept under another name and a fresh store takes its place.
     QFETCH(QString, damage);
@@ -341,7 +341,7 @@ void TestSettingsStore::damagedDatabaseIsMovedAside()
     QCOMPARE(damagedCopies(path).size(), 1);
 }
 
-void TestSettingsStore::secondDamageKeepsBothCopies()
+void SettingsStoreTest::secondDamageKeepsBothCopies()
 {
     // Damage found twice within a second leaves two kept copies, neither overwritten.
     const QString path = SettingsStore::defaultPath();
@@ -365,7 +365,7 @@ void TestSettingsStore::secondDamageKeepsBothCopies()
     QCOMPARE(SettingsStore().ReadSetting(SettingsSection::Start, QStringLiteral("liga")), QStringLiteral("1"));
 }
 
-void TestSettingsStore::emptyFileIsAnEmptyStore()
+void SettingsStoreTest::emptyFileIsAnEmptyStore()
 {
     // A zero-byte file is an empty store, used as it is and not moved aside.
     const QString path = SettingsStore::defaultPath();
@@ -380,7 +380,7 @@ void TestSettingsStore::emptyFileIsAnEmptyStore()
     QVERIFY(damagedCopies(path).isEmpty());
 }
 
-void TestSettingsStore::unwritablePlaceReportsFailure()
+void SettingsStoreTest::unwritablePlaceReportsFailure()
 {
     // When the configuration directory cannot be created, a write says so and reads give defaults.
     QFile blocker(m_home->path() + QStringLiteral("/fux0809"));
@@ -392,7 +392,7 @@ void TestSettingsStore::unwritablePlaceReportsFailure()
     QVERIFY(QFileInfo(blocker.fileName()).isFile());
 }
 
-void TestSettingsStore::twoProcessesWriteAtOnce()
+void SettingsStoreTest::twoProcessesWriteAtOnce()
 {
     // Two processes writing keys of their own and one shared key at the same time lose nothing.
     constexpr int Count = 60;
@@ -422,7 +422,7 @@ void TestSettingsStore::twoProcessesWriteAtOnce()
     QCOMPARE(storedRowCount(store.path()), 2 * Count + 1);
 }
 
-void TestSettingsStore::lastWriteWinsAcrossProcesses()
+void SettingsStoreTest::lastWriteWinsAcrossProcesses()
 {
     // Many fuxctl processes started together each store their key; a later write of a key replaces it.
     std::vector<std::unique_ptr<QProcess>> writers;
@@ -449,7 +449,7 @@ void TestSettingsStore::lastWriteWinsAcrossProcesses()
     QCOMPARE(store.ReadSetting(SettingsSection::HTML, QStringLiteral("fav0")), QStringLiteral("theirs"));
 }
 
-void TestSettingsStore::settingToInt_data()
+void SettingsStoreTest::settingToInt_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("minimum");
@@ -475,7 +475,7 @@ void TestSettingsStore::settingToInt_data()
     QTest::newRow("arabic digits") << QStringLiteral("\u0665") << 0 << 11 << -7;
 }
 
-void TestSettingsStore::settingToInt()
+void SettingsStoreTest::settingToInt()
 {
     // Only decimal text within the range is a number; everything else is the default.
     QFETCH(QString, text);
@@ -485,7 +485,7 @@ void TestSettingsStore::settingToInt()
     QCOMPARE(fux::settingToInt(text, -7, minimum, maximum), expected);
 }
 
-void TestSettingsStore::readIntSettingFallsBack_data()
+void SettingsStoreTest::readIntSettingFallsBack_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("stored");
@@ -503,7 +503,7 @@ void TestSettingsStore::readIntSettingFallsBack_data()
     QTest::newRow("fav garbage") << QStringLiteral("fav3") << QStringLiteral("x") << 0 << -1 << 19 << 0;
 }
 
-void TestSettingsStore::readIntSettingFallsBack()
+void SettingsStoreTest::readIntSettingFallsBack()
 {
     // A stored number is read as such; a missing, unreadable or out-of-range one gives the key's default.
     QFETCH(QString, key);
@@ -518,7 +518,7 @@ void TestSettingsStore::readIntSettingFallsBack()
     QCOMPARE(readIntSetting(store, SettingsSection::Server, key, defaultValue, minimum, maximum), expected);
 }
 
-void TestSettingsStore::readFlagSetting_data()
+void SettingsStoreTest::readFlagSetting_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("defaultValue");
@@ -533,7 +533,7 @@ void TestSettingsStore::readFlagSetting_data()
     QTest::newRow("too large gives default") << QStringLiteral("65537") << false << false;
 }
 
-void TestSettingsStore::readFlagSetting()
+void SettingsStoreTest::readFlagSetting()
 {
     // Only the number 1 turns a flag on; a text that is no number gives the key's default.
     QFETCH(QString, stored);
@@ -545,7 +545,7 @@ void TestSettingsStore::readFlagSetting()
     QCOMPARE(fux::readFlagSetting(store, SettingsSection::Proxy, QStringLiteral("en"), defaultValue), expected);
 }
 
-void TestSettingsStore::serverHost_data()
+void SettingsStoreTest::serverHost_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expected");
@@ -562,7 +562,7 @@ void TestSettingsStore::serverHost_data()
     QTest::newRow("scheme") << QStringLiteral("http://localhost") << QStringLiteral("127.0.0.1:8809");
 }
 
-void TestSettingsStore::serverHost()
+void SettingsStoreTest::serverHost()
 {
     // "Server"/"Host" names the data server; unusable values give the bundled server.
     QFETCH(QString, stored);
@@ -579,7 +579,7 @@ int main(int argc, char *argv[])
     if (argc == 4 && qstrcmp(argv[1], "--settings-writer") == 0)
         return runWriter(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     QCoreApplication app(argc, argv);
-    TestSettingsStore test;
+    SettingsStoreTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

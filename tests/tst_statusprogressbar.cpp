@@ -2,7 +2,7 @@
 
 #include <QLabel>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 using fux::ui::ctrStatusProgressBar;
 using Panel = fux::ui::ctrStatusProgressBar::Panel;
