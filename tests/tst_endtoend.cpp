@@ -2,6 +2,7 @@
 #include "core/League.h"
 #include "core/ProgramState.h"
 #include "core/Season.h"
+#include "data/ServerProtocol.h"
 #include "data/Windows1252.h"
 #include "testsupport/MainWindowRig.h"
 #include "testsupport/ModalDriver.h"

@@ -25,10 +25,6 @@
 
 namespace fux::ui {
 
-namespace {
-const QString NewsPath = QStringLiteral("/fux/ud/news0809.php");
-} // namespace
-
 frmMain::frmMain(const MainWindowServices &services, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
