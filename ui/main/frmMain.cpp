@@ -213,7 +213,7 @@ bool frmMain::UpdateData(LeagueId &eLiga)
 
     for (QLabel *logo : m_imgTeam)
         logo->hide();
-    m_lblMinusPoints->setVisible(eLiga == 1);
+    m_lblMinusPoints->setVisible(eLiga == DeductionLeague);
 
     for (int r = 0; r < RowCount; ++r) {
         const int club = TeamTable.clubAtRank(eLiga, r + 1);

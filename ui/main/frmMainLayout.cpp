@@ -240,7 +240,7 @@ void frmMain::createTable()
 
     m_lblMinusPoints = addLabel(this, QStringLiteral("lblMinusPoints"), QStringLiteral("*"),
                                 PointsColumn.left + PointsColumn.width, rowTopTwips(0), 120, RowHeight);
-    m_lblMinusPoints->setToolTip(QStringLiteral("3 Punkte Abzug"));
+    m_lblMinusPoints->setToolTip(QStringLiteral("%1 Punkte Abzug").arg(DeductionPoints));
     QPalette red = m_lblMinusPoints->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     m_lblMinusPoints->setPalette(red);
