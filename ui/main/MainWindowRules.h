@@ -2,7 +2,6 @@
 
 #include "core/League.h"
 
-#include <QColor>
 #include <QString>
 #include <cstdint>
 
@@ -10,9 +9,6 @@ namespace fux {
 
 // The league stored as "Start"/"liga"; league 0 for anything but 0..5.
 LeagueId LeagueFromSetting(const QString &text);
-
-// The colour a &HBBGGRR colour number denotes; invalid for -1.
-QColor ColourFromNumber(int64_t number);
 
 enum class RankChange { Up = 0, Same = 1, Down = 2 };
 
