@@ -16,6 +16,10 @@ enum class RankChange { Up = 0, Same = 1, Down = 2 };
 // otherwise the rank after day compared with the rank after day - 1.
 RankChange RankChangeOf(int16_t day, int16_t rankNow, int16_t rankBefore);
 
+// Height of one match line of the matchday view, in twips: the lines of the
+// text and the result boxes beside them keep the same pitch.
+inline constexpr int MatchLinePitch = 210;
+
 // The matchday menu panel's vertical positions, in twips of its top.
 inline constexpr int DayMenuClosedTop = 8150;
 inline constexpr int DayMenuOpenTop = 5065;

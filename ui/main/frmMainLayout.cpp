@@ -35,7 +35,6 @@ constexpr int TallButtonHeight = 495;
 constexpr int PanelHeight = 3350;
 constexpr int HideStripTop = 8400;
 constexpr int HideStripHeight = 600;
-constexpr int MatchLinePitch = 210;
 constexpr int MatchLinesTop = 420;
 
 const QColor MenuGrey = ColourFromNumber(0xE0E0E0);
