@@ -19,19 +19,10 @@ inline const QString MessageTitle = QStringLiteral("FUX 08/09");
 // Where users who still have a problem may write to.
 inline const QString SupportAddress = QStringLiteral("support@fux-rasenschau.example");
 
-// The data server host when the user has not chosen one: the bundled server.
-inline const QString DefaultServerHost = QStringLiteral("127.0.0.1:8809");
-
 // "Caption  -  FUX 08/09 v2.0.0", the title form of every secondary window.
 inline QString windowTitle(const QString &ownName)
 {
     return ownName + QStringLiteral("  -  ") + ProgramTitle;
-}
-
-// The program's web site is served by the data server host under /fux/.
-inline QString webSiteAddress(const QString &serverHost)
-{
-    return QStringLiteral("http://") + serverHost + QStringLiteral("/fux/");
 }
 
 } // namespace fux

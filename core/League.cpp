@@ -2,6 +2,7 @@
 
 #include "core/Standings.h"
 
+#include <QColor>
 #include <QStringList>
 
 namespace fux {
@@ -212,6 +213,13 @@ int64_t ColourNumber(const QString &colourText)
         value = value * 16 + v;
     }
     return value;
+}
+
+QColor ColourFromNumber(int64_t number)
+{
+    if (number < 0)
+        return {};
+    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
 }
 
 } // namespace fux

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+class QColor;
+
 namespace fux {
 
 class Standings;
@@ -47,6 +49,19 @@ int16_t ClubLogoNumber(LeagueId league, int club);
 // Writes names and logo numbers of the league's 20 slots into table.
 void ResetTeams(Standings &table, LeagueId league);
 
+// One club of the season starts with minus points: TuS Koblenz, slot 9 of
+// the 2. Bundesliga, has three points deducted.
+inline constexpr LeagueId DeductionLeague = 1;
+inline constexpr int DeductionClub = 9;
+inline constexpr int16_t DeductionPoints = 3;
+
+// The points deducted from a club of a league: DeductionPoints for that one
+// club, 0 for every other.
+constexpr int16_t PointDeduction(LeagueId league, int club)
+{
+    return league == DeductionLeague && club == DeductionClub ? DeductionPoints : int16_t(0);
+}
+
 // Colour of every table position: "&H" and six upper-case hex digits in the
 // order blue, green, red. Row 20 is always empty.
 class ZoneColourTable
@@ -64,5 +79,8 @@ const ZoneColourTable &LeagueZoneColours();
 
 // The colour number (0xBBGGRR) a "&HBBGGRR" text denotes; -1 when it is none.
 int64_t ColourNumber(const QString &colourText);
+// The colour a colour number denotes: red from its lowest byte, blue from
+// the third; bits above those are ignored. Invalid for a negative number.
+QColor ColourFromNumber(int64_t number);
 
 } // namespace fux

@@ -5,9 +5,6 @@
 namespace fux {
 
 namespace {
-constexpr LeagueId DeductionLeague = 1;
-constexpr int DeductionClub = 9; // TuS Koblenz
-constexpr int16_t DeductionPoints = 3;
 constexpr int16_t EmptySlotPoints = -99;
 } // namespace
 
@@ -57,9 +54,7 @@ int16_t TableCounts::points(int club) const
     int16_t points = int16_t(int16_t(counts.won) * 3 + int16_t(counts.drawn));
     if (m_names->emptySlots() & (1u << club))
         points = EmptySlotPoints;
-    if (m_league == DeductionLeague && club == DeductionClub)
-        points = int16_t(points - DeductionPoints);
-    return points;
+    return int16_t(points - PointDeduction(m_league, club));
 }
 
 void TableCounts::writeTo(Standings &table) const

@@ -32,7 +32,7 @@ constexpr int DefaultTimeoutMs = 30000;
 
 bool isLoopbackHost(const QString &hostAndPort)
 {
-    const QString name = QUrl(QStringLiteral("http://") + hostAndPort).host();
+    const QString name = QUrl(ServerAddress(hostAndPort)).host();
     if (name.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
     const QHostAddress address(name);
@@ -67,7 +67,7 @@ QNetworkProxy proxyFor(const RuntimeSettingsData &settings, const QUrl &url, con
 
 QString agentText(const RuntimeSettingsData &settings, const QDateTime &now)
 {
-    return QStringLiteral("FUX0809-") + QString::number(UnixTime(now)) + QString::number(settings.Id1)
+    return AgentPrefix + QString::number(UnixTime(now)) + QString::number(settings.Id1)
            + settings.Id + QChar(0xB0) + settings.Id0;
 }
 
@@ -163,7 +163,7 @@ QString DataServerClient::host() const
 
 QString DataServerClient::baseAddress() const
 {
-    return QStringLiteral("http://") + host();
+    return ServerAddress(host());
 }
 
 bool DataServerClient::IsOnline() const
@@ -177,7 +177,7 @@ QString DataServerClient::HttpGet(const QString &path, bool firstLineOnly, const
         return fallback;
 
     const QString hostAndPort = host();
-    const QUrl url(QStringLiteral("http://") + hostAndPort + path, QUrl::StrictMode);
+    const QUrl url(ServerAddress(hostAndPort, path), QUrl::StrictMode);
     QString result;
     if (url.isValid() && !url.host().isEmpty()) {
         const QByteArray agent = toWindows1252(FlipHighBits(agentText(m_settings, m_clock())));
@@ -193,7 +193,7 @@ QString DataServerClient::HttpGet(const QString &path, bool firstLineOnly, const
     }
     if (result.size() < 2)
         result = fallback;
-    if (result.contains(QLatin1String("Seite nicht gefunden")))
+    if (result.contains(NotFoundText))
         result = fallback;
     return result;
 }

@@ -4,6 +4,7 @@
 #include "core/Prompts.h"
 #include "core/Standings.h"
 #include "core/StatusProgress.h"
+#include "data/ServerProtocol.h"
 
 #include <QDateTime>
 #include <QString>
@@ -14,9 +15,6 @@ namespace fux {
 
 class SettingsStore;
 struct RuntimeSettingsData;
-
-inline const QString RefusedMarker = QStringLiteral("k71e9p/)=QRt");
-inline const QString UnchangedMarker = QStringLiteral("(*hQV(+m3wk)=%+");
 
 // What a failed league download tells the user (exclamation icon).
 extern const QString NoConnectionMessage;   // no connection, overloaded, unusable reply
@@ -51,7 +49,7 @@ public:
                        int32_t stamp);
 
     QString host() const;       // "Server"/"Host", default DefaultServerHost
-    QString baseAddress() const; // "http://" + host()
+    QString baseAddress() const; // ServerAddress(host())
 
     SettingsStore &store() const { return m_store; }
     Prompts &prompts() const { return m_prompts; }

@@ -27,7 +27,9 @@ const QString UnavailableMessage = QStringLiteral(
 QString DataServerClient::RequestLeagueData(StatusProgress &status, LeagueId league, int32_t stamp)
 {
     status.setText(QStringLiteral("Download..."));
-    const QString path = QStringLiteral("/fux/ud/gd0809.php?l=%1&ui=%2").arg(league + 1).arg(stamp);
+    const QString path = LeagueDataPath + QLatin1Char('?') + LeagueQueryItem + QLatin1Char('=')
+                         + QString::number(league + 1) + QLatin1Char('&') + StampQueryItem + QLatin1Char('=')
+                         + QString::number(stamp);
     return HttpGet(path, true, ConnectionFailedText);
 }
 

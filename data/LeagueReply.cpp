@@ -2,8 +2,8 @@
 
 #include "core/AppInfo.h"
 #include "data/Coding.h"
-#include "data/DataServerClient.h"
 #include "data/SeasonParser.h"
+#include "data/ServerProtocol.h"
 
 #include <QStringList>
 
@@ -51,13 +51,13 @@ LeagueReply ClassifyLeagueReply(const QString &raw)
         reply.kind = LeagueReplyKind::Refused;
     } else if (line == UnchangedMarker) {
         reply.kind = LeagueReplyKind::Unchanged;
-    } else if (line == QLatin1String("1")) {
+    } else if (line == UnavailableStatusWord) {
         reply.kind = LeagueReplyKind::Unavailable;
-    } else if (line == QLatin1String("2")) {
+    } else if (line == BusyStatusWord) {
         reply.kind = LeagueReplyKind::Busy;
     } else {
         reply.kind = LeagueReplyKind::Data;
-        const QStringList parts = FlipHighBits(line).split(QStringLiteral("<>"));
+        const QStringList parts = FlipHighBits(line).split(StampSeparator);
         reply.data = parts.first();
         if (parts.size() == 2)
             reply.stamp = decimalStamp(parts.at(1));

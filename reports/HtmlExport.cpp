@@ -1,7 +1,7 @@
 #include "reports/HtmlExport.h"
 
-#include "core/AppInfo.h"
 #include "core/RankHistory.h"
+#include "data/ServerProtocol.h"
 #include "data/Windows1252.h"
 
 namespace fux {
@@ -61,12 +61,12 @@ bool knownDay(int d)
 
 QString HtmlImageBase(const QString &serverHost)
 {
-    return QStringLiteral("http://") + serverHost + QStringLiteral("/fux/i/");
+    return ServerAddress(serverHost, PicturesPath);
 }
 
 QString HtmlLogoAddress(const QString &serverHost)
 {
-    return QStringLiteral("http://") + serverHost + QStringLiteral("/fux/img/fux_logo.png");
+    return ServerAddress(serverHost, LogoPath);
 }
 
 QString EscapeHtmlText(const QString &text)
@@ -103,16 +103,14 @@ QString ZoneColourToHtml(LeagueId league, int r)
 QString RankChangeImage(int cur, int prev, const QString &serverHost)
 {
     const int change = prev - cur;
-    const QString picture = change == 0 ? QStringLiteral("n.gif")
-                            : change > 0 ? QStringLiteral("p.gif")
-                                         : QStringLiteral("m.gif");
+    const QString &picture = change == 0 ? RankKeptPicture : change > 0 ? RankUpPicture : RankDownPicture;
     return QStringLiteral("<img src=\"") + HtmlImageBase(serverHost) + picture + ImageStyleEnd;
 }
 
 QString TeamLogoImage(LeagueId league, int j, const QString &serverHost)
 {
-    return QStringLiteral("<img src=\"") + HtmlImageBase(serverHost) + QStringLiteral("t/a/")
-           + QString::number(ClubLogoNumber(league, j)) + QStringLiteral(".gif") + ImageStyleEnd;
+    return QStringLiteral("<img src=\"") + HtmlImageBase(serverHost) + BadgePicturesFolder
+           + QString::number(ClubLogoNumber(league, j)) + PictureSuffix + ImageStyleEnd;
 }
 
 QString TeamLogoImageByName(LeagueId league, const QString &name, const QString &serverHost)

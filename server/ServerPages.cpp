@@ -1,6 +1,7 @@
 #include "server/ServerPages.h"
 
 #include "core/AppInfo.h"
+#include "data/ServerProtocol.h"
 #include "data/Windows1252.h"
 #include "update/Version.h"
 
@@ -19,9 +20,9 @@ QByteArray page(const QString &title, const QString &body)
         "<meta charset=\"windows-1252\">\n<title>%1</title>\n"
         "<style>body{font-family:Arial,sans-serif;margin:2em;max-width:40em;}"
         "h1{font-size:1.4em;}</style>\n</head>\n<body>\n"
-        "<p><a href=\"/fux/\"><img src=\"/fux/img/fux_logo.png\" alt=\"FUX\"></a></p>\n"
+        "<p><a href=\"%3\"><img src=\"%4\" alt=\"FUX\"></a></p>\n"
         "%2\n</body>\n</html>\n")
-                             .arg(title, body);
+                             .arg(title, body, WebSitePath, LogoPath);
     return toWindows1252(html);
 }
 
@@ -55,10 +56,11 @@ QByteArray HomePage(const QString &latestVersion)
                     "Regionalligen Nord, West und Süd nebeneinander, rechnet die Tabelle nach jedem "
                     "eingegebenen Ergebnis neu, zeichnet den Tabellenverlauf jeder Mannschaft, druckt "
                     "Tabelle und Spieltag und erstellt HTML-Bausteine für Ihre eigene Webseite.</p>\n"
-                    "<ul>\n<li><a href=\"/fux/?s=download\">Download der Version %1</a></li>\n"
-                    "<li><a href=\"/fux/dl/de0809.php?s=1\">Versionshistorie</a></li>\n"
-                    "<li><a href=\"/fux/?s=report\">Fehler melden</a></li>\n</ul>")
-                    .arg(escaped(latestVersion)));
+                    "<ul>\n<li><a href=\"%2\">Download der Version %1</a></li>\n"
+                    "<li><a href=\"%3\">Versionshistorie</a></li>\n"
+                    "<li><a href=\"%4\">Fehler melden</a></li>\n</ul>")
+                    .arg(escaped(latestVersion), PageRequest(WebSitePath, DownloadSitePage), VersionHistoryPath,
+                         PageRequest(WebSitePath, ReportSitePage)));
 }
 
 QByteArray DownloadPage(const QString &latestVersion)
@@ -70,8 +72,8 @@ QByteArray DownloadPage(const QString &latestVersion)
                     "<p>Installieren Sie die neue Version über das Programmpaket Ihres Systems; Ihre "
                     "Einstellungen und gespeicherten Spieldaten bleiben dabei erhalten.</p>\n"
                     "<p>Was sich geändert hat, steht in der "
-                    "<a href=\"/fux/dl/de0809.php?s=1\">Versionshistorie</a>.</p>")
-                    .arg(escaped(latestVersion)));
+                    "<a href=\"%2\">Versionshistorie</a>.</p>")
+                    .arg(escaped(latestVersion), VersionHistoryPath));
 }
 
 QByteArray ReportPage()
@@ -91,10 +93,10 @@ QByteArray ReportPage()
 
 QByteArray NotFoundPage()
 {
-    return page(QStringLiteral("Seite nicht gefunden"),
-                QStringLiteral("<h1>Seite nicht gefunden</h1>\n"
-                               "<p>Die angeforderte Seite gibt es auf diesem Server nicht.</p>\n"
-                               "<p><a href=\"/fux/\">Zur Startseite von FUX</a></p>"));
+    return page(NotFoundText, QStringLiteral("<h1>%1</h1>\n"
+                                             "<p>Die angeforderte Seite gibt es auf diesem Server nicht.</p>\n"
+                                             "<p><a href=\"%2\">Zur Startseite von FUX</a></p>")
+                                  .arg(NotFoundText, WebSitePath));
 }
 
 } // namespace fux

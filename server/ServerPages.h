@@ -20,7 +20,7 @@ QByteArray DownloadPage(const QString &latestVersion);
 QByteArray ReportPage();
 
 // Every unknown address and every malformed request gets this page; the
-// program recognises it by "Seite nicht gefunden".
+// program recognises it by NotFoundText.
 QByteArray NotFoundPage();
 
 } // namespace fux

@@ -2,6 +2,7 @@
 
 #include "core/ClubBadge.h"
 #include "core/League.h"
+#include "data/ServerProtocol.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -35,16 +36,19 @@ QImage badgeOfLogoNumber(int logoNumber)
 
 QByteArray PictureAt(const QString &path)
 {
-    if (path == QLatin1String("/fux/i/p.gif"))
+    if (path == PicturesPath + RankUpPicture)
         return pngBytes(RankChangeArrow(1, RankArrowSizePx));
-    if (path == QLatin1String("/fux/i/n.gif"))
+    if (path == PicturesPath + RankKeptPicture)
         return pngBytes(RankChangeArrow(0, RankArrowSizePx));
-    if (path == QLatin1String("/fux/i/m.gif"))
+    if (path == PicturesPath + RankDownPicture)
         return pngBytes(RankChangeArrow(-1, RankArrowSizePx));
-    if (path == QLatin1String("/fux/img/fux_logo.png"))
+    if (path == LogoPath)
         return pngBytes(FuxLogo(ServedLogoWidthPx, ServedLogoHeightPx));
 
-    static const QRegularExpression badgePath(QStringLiteral("^/fux/i/t/a/([0-9]{1,5})\\.gif$"));
+    static const QRegularExpression badgePath(QLatin1Char('^')
+                                              + QRegularExpression::escape(PicturesPath + BadgePicturesFolder)
+                                              + QStringLiteral("([0-9]{1,5})")
+                                              + QRegularExpression::escape(PictureSuffix) + QLatin1Char('$'));
     const QRegularExpressionMatch match = badgePath.match(path);
     if (!match.hasMatch())
         return {};

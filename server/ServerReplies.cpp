@@ -1,6 +1,7 @@
 #include "server/ServerReplies.h"
 
 #include "data/Coding.h"
+#include "data/ServerProtocol.h"
 #include "data/Windows1252.h"
 #include "server/ServerPages.h"
 #include "server/ServerPictures.h"
@@ -25,6 +26,12 @@ ServerReply plain(const QByteArray &body)
     return {200, PlainText, body};
 }
 
+// A status word is a line of its own, ended by CR LF.
+QByteArray statusLine(const QString &word)
+{
+    return word.toLatin1() + "\r\n";
+}
+
 // A decimal number as the program writes it: digits, a leading minus at most.
 std::optional<qint64> decimal(const QString &text)
 {
@@ -47,7 +54,7 @@ std::optional<qint64> queryNumber(const QUrlQuery &query, const QString &key)
 
 bool IsProgramAgent(const QByteArray &userAgent)
 {
-    return FlipHighBits(userAgent).startsWith("FUX0809-");
+    return FlipHighBits(userAgent).startsWith(AgentPrefix.toLatin1());
 }
 
 ServerReplies::ServerReplies(const SeasonSource &seasons, ServerOptions options)
@@ -61,15 +68,15 @@ ServerReply ServerReplies::reply(const ServerRequest &request) const
     if (!request.isGet)
         return notFound();
     const QString &path = request.path;
-    if (path == QLatin1String("/fux/ud/gd0809.php"))
+    if (path == LeagueDataPath)
         return leagueData(request);
-    if (path == QLatin1String("/fux/ud/news0809.php"))
+    if (path == NewsPath)
         return plain(FlipHighBits(toWindows1252(m_options.news)));
-    if (path == QLatin1String("/fux/dl/de0809.php"))
+    if (path == DownloadScriptPath)
         return download(request);
-    if (path == QLatin1String("/fux/"))
+    if (path == WebSitePath)
         return sitePage(request);
-    if (path.startsWith(QLatin1String("/fux/i/")) || path == QLatin1String("/fux/img/fux_logo.png")) {
+    if (path.startsWith(PicturesPath) || path == LogoPath) {
         QByteArray picture = PictureAt(path);
         if (picture.isEmpty())
             return notFound();
@@ -80,38 +87,38 @@ ServerReply ServerReplies::reply(const ServerRequest &request) const
 
 ServerReply ServerReplies::leagueData(const ServerRequest &request) const
 {
-    const std::optional<qint64> leagueNumber = queryNumber(request.query, QStringLiteral("l"));
-    const std::optional<qint64> stamp = queryNumber(request.query, QStringLiteral("ui"));
+    const std::optional<qint64> leagueNumber = queryNumber(request.query, LeagueQueryItem);
+    const std::optional<qint64> stamp = queryNumber(request.query, StampQueryItem);
     if (!leagueNumber || !stamp || *leagueNumber < 1 || *leagueNumber > LeagueCount)
         return notFound();
 
     switch (m_options.mode) {
     case ServiceMode::Unavailable:
-        return plain(QByteArrayLiteral("1\r\n"));
+        return plain(statusLine(UnavailableStatusWord));
     case ServiceMode::Overloaded:
-        return plain(QByteArrayLiteral("2\r\n"));
+        return plain(statusLine(BusyStatusWord));
     case ServiceMode::Normal:
         break;
     }
     if (!IsProgramAgent(request.userAgent))
-        return plain(RefusedMarker);
+        return plain(RefusedMarker.toLatin1());
 
     const LeagueSeason season = m_seasons.season(LeagueId(*leagueNumber - 1));
     // Stamps are positive, so a client without data (stamp 0) always gets it.
     if (*stamp == season.stamp)
-        return plain(UnchangedMarker);
+        return plain(UnchangedMarker.toLatin1());
     return plain(FlipHighBits(
-        toWindows1252(season.text + QStringLiteral("<>") + QString::number(season.stamp))));
+        toWindows1252(season.text + StampSeparator + QString::number(season.stamp))));
 }
 
 ServerReply ServerReplies::download(const ServerRequest &request) const
 {
-    const QString which = request.query.queryItemValue(QStringLiteral("s"), QUrl::FullyDecoded);
-    if (which == QLatin1String("0"))
-        return plain(toWindows1252(QStringLiteral("http://%1/fux/?s=download").arg(request.host)));
-    if (which == QLatin1String("1"))
+    const QString which = request.query.queryItemValue(PageQueryItem, QUrl::FullyDecoded);
+    if (which == DownloadAddressPage)
+        return plain(toWindows1252(ServerAddress(request.host, PageRequest(WebSitePath, DownloadSitePage))));
+    if (which == VersionHistoryPage)
         return plain(VersionHistoryText(m_options.latestVersion));
-    if (which == QLatin1String("2"))
+    if (which == LatestVersionPage)
         return plain(toWindows1252(m_options.latestVersion + QLatin1Char('\n')));
     return notFound();
 }
@@ -120,10 +127,10 @@ ServerReply ServerReplies::sitePage(const ServerRequest &request) const
 {
     if (request.query.isEmpty())
         return {200, Html, HomePage(m_options.latestVersion)};
-    const QString which = request.query.queryItemValue(QStringLiteral("s"), QUrl::FullyDecoded);
-    if (which == QLatin1String("report"))
+    const QString which = request.query.queryItemValue(PageQueryItem, QUrl::FullyDecoded);
+    if (which == ReportSitePage)
         return {200, Html, ReportPage()};
-    if (which == QLatin1String("download"))
+    if (which == DownloadSitePage)
         return {200, Html, DownloadPage(m_options.latestVersion)};
     return notFound();
 }

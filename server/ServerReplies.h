@@ -8,10 +8,6 @@
 
 namespace fux {
 
-// The program's two markers; sent as plain text.
-inline const QByteArray RefusedMarker = QByteArrayLiteral("k71e9p/)=QRt");
-inline const QByteArray UnchangedMarker = QByteArrayLiteral("(*hQV(+m3wk)=%+");
-
 enum class ServiceMode
 {
     Normal,

@@ -1,3 +1,4 @@
+#include "data/ServerProtocol.h"
 #include "server/DataServer.h"
 #include "server/ServerPages.h"
 #include "server/ServerReplies.h"
@@ -36,7 +37,7 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("The data server of FUX 08/09 on 127.0.0.1."));
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
-                                        QStringLiteral("N"), QStringLiteral("8809"));
+                                        QStringLiteral("N"), QString::number(DefaultServerPort));
     const QCommandLineOption modeOption(QStringLiteral("mode"),
                                         QStringLiteral("normal, unavailable (league requests answer \"1\") "
                                                        "or overloaded (they answer \"2\")."),

@@ -1,6 +1,6 @@
 #include "settings/SettingsValues.h"
 
-#include "core/AppInfo.h"
+#include "data/ServerProtocol.h"
 
 #include <QRegularExpression>
 #include <limits>

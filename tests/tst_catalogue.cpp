@@ -19,6 +19,8 @@ private slots:
     void zoneColours();
     void colourNumber_data();
     void colourNumber();
+    void pointDeduction_data();
+    void pointDeduction();
 };
 
 void CatalogueTest::sizes_data()
@@ -203,6 +205,30 @@ void CatalogueTest::colourNumber()
     QFETCH(qint64, number);
 
     QCOMPARE(ColourNumber(text), number);
+}
+
+void CatalogueTest::pointDeduction_data()
+{
+    QTest::addColumn<int>("league");
+    QTest::addColumn<int>("club");
+    QTest::addColumn<int>("points");
+
+    QTest::newRow("TuS Koblenz") << 1 << 9 << 3;
+    QTest::newRow("other club of the 2. Bundesliga") << 1 << 8 << 0;
+    QTest::newRow("slot 9 of the 1. Bundesliga") << 0 << 9 << 0;
+    QTest::newRow("slot 9 of the 3. Bundesliga") << 2 << 9 << 0;
+    QTest::newRow("empty slot of the 2. Bundesliga") << 1 << 19 << 0;
+}
+
+// Only TuS Koblenz (2. Bundesliga, slot 9) starts with points deducted: three of them.
+void CatalogueTest::pointDeduction()
+{
+    QFETCH(int, league);
+    QFETCH(int, club);
+    QFETCH(int, points);
+
+    QCOMPARE(ClubName(league, club) == QStringLiteral("TuS Koblenz"), points != 0);
+    QCOMPARE(PointDeduction(league, club), int16_t(points));
 }
 
 QTEST_APPLESS_MAIN(CatalogueTest)

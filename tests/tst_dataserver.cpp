@@ -2,6 +2,7 @@
 #include "core/ClubBadge.h"
 #include "core/League.h"
 #include "data/Coding.h"
+#include "data/ServerProtocol.h"
 #include "data/Windows1252.h"
 #include "server/ServerPages.h"
 #include "server/ServerReplies.h"
@@ -74,7 +75,7 @@ public:
     quint16 port() const { return m_port; }
     QString url(const QString &pathAndQuery) const
     {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(pathAndQuery);
+        return ServerAddress(QStringLiteral("127.0.0.1:%1").arg(m_port), pathAndQuery);
     }
     QProcess &process() { return m_process; }
     bool isRunning() const { return m_process.state() == QProcess::Running; }
@@ -416,7 +417,7 @@ void DataServerTest::unchangedMarkerOnlyForTheCurrentStamp()
     const HttpReply reply = get(m_server.url(leagueQuery(3, sent)));
     QCOMPARE(reply.status, 200);
     if (unchanged) {
-        QCOMPARE(reply.body, UnchangedMarker);
+        QCOMPARE(reply.body, UnchangedMarker.toLatin1());
     } else {
         const DecodedSeason again = decodeLeagueReply(reply.body);
         QCOMPARE(again.problem, QString());
@@ -444,7 +445,7 @@ void DataServerTest::refusedMarkerForForeignAgents()
     const HttpReply reply = get(m_server.url(leagueQuery(1, 0)), agent);
     QCOMPARE(reply.status, 200);
     if (refused)
-        QCOMPARE(reply.body, RefusedMarker);
+        QCOMPARE(reply.body, RefusedMarker.toLatin1());
     else
         QCOMPARE(decodeLeagueReply(reply.body).problem, QString());
 }
@@ -759,7 +760,7 @@ void DataServerTest::changedFileGetsNewStamp()
     const DecodedSeason first = fetchSeason(server, 1);
     QCOMPARE(first.problem, QString());
     QCOMPARE(first.text, QStringLiteral("1|1508082030|0|3|2|2;|1608081530|14|1||"));
-    QCOMPARE(get(server.url(leagueQuery(1, first.stamp))).body, UnchangedMarker);
+    QCOMPARE(get(server.url(leagueQuery(1, first.stamp))).body, UnchangedMarker.toLatin1());
 
     // The result comes in; the file is written with line breaks between entries.
     writeFile("1|1508082030|0|3|2|2;\r\n|1608081530|14|1|2|2\n");
@@ -767,7 +768,7 @@ void DataServerTest::changedFileGetsNewStamp()
     QCOMPARE(second.problem, QString());
     QCOMPARE(second.text, QStringLiteral("1|1508082030|0|3|2|2;|1608081530|14|1|2|2"));
     QVERIFY(second.stamp != first.stamp);
-    QCOMPARE(get(server.url(leagueQuery(1, second.stamp))).body, UnchangedMarker);
+    QCOMPARE(get(server.url(leagueQuery(1, second.stamp))).body, UnchangedMarker.toLatin1());
 
     QVERIFY(QFile::remove(path));
     const DecodedSeason builtIn = fetchSeason(server, 1, second.stamp);

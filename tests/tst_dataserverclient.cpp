@@ -14,6 +14,7 @@
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedHttpServer.h"
 #include "testsupport/TestEnvironment.h"
+#include "update/Version.h"
 
 #include <QElapsedTimer>
 #include <QNetworkInformation>
@@ -65,6 +66,8 @@ private slots:
     void eventsPassDuringRead();
     void hostSetting_data();
     void hostSetting();
+    void serverAddresses_data();
+    void serverAddresses();
     void loopbackIsOnline_data();
     void loopbackIsOnline();
     void remoteHostFollowsPlatform();
@@ -282,6 +285,38 @@ void DataServerClientTest::hostSetting()
         useHost(stored);
     QCOMPARE(m_client->host(), host);
     QCOMPARE(m_client->baseAddress(), QStringLiteral("http://") + host);
+}
+
+void DataServerClientTest::serverAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("expected");
+    const QString host = QStringLiteral("daten.example:8080");
+    QTest::newRow("base address") << ServerAddress(host) << QStringLiteral("http://daten.example:8080");
+    QTest::newRow("bundled server") << ServerAddress(DefaultServerHost) << QStringLiteral("http://127.0.0.1:8809");
+    QTest::newRow("host without port") << ServerAddress(QStringLiteral("daten.example"), NewsPath)
+                                       << QStringLiteral("http://daten.example/fux/ud/news0809.php");
+    QTest::newRow("web site") << webSiteAddress(host) << QStringLiteral("http://daten.example:8080/fux/");
+    QTest::newRow("error report page") << ServerAddress(host, PageRequest(WebSitePath, ReportSitePage))
+                                       << QStringLiteral("http://daten.example:8080/fux/?s=report");
+    QTest::newRow("download page") << ServerAddress(host, PageRequest(WebSitePath, DownloadSitePage))
+                                   << QStringLiteral("http://daten.example:8080/fux/?s=download");
+    QTest::newRow("download address") << ServerAddress(host, DownloadAddressPath)
+                                      << QStringLiteral("http://daten.example:8080/fux/dl/de0809.php?s=0");
+    QTest::newRow("version history") << ServerAddress(host, VersionHistoryPath)
+                                     << QStringLiteral("http://daten.example:8080/fux/dl/de0809.php?s=1");
+    QTest::newRow("newest version") << ServerAddress(host, LatestVersionPath)
+                                    << QStringLiteral("http://daten.example:8080/fux/dl/de0809.php?s=2");
+    QTest::newRow("logo") << ServerAddress(host, LogoPath)
+                          << QStringLiteral("http://daten.example:8080/fux/img/fux_logo.png");
+}
+
+void DataServerClientTest::serverAddresses()
+{
+    // Every address of the data server is "http://", the host and the path of the request.
+    QFETCH(QString, address);
+    QFETCH(QString, expected);
+    QCOMPARE(address, expected);
 }
 
 void DataServerClientTest::loopbackIsOnline_data()

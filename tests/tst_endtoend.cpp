@@ -1,6 +1,7 @@
 #include "core/AppInfo.h"
 #include "core/League.h"
 #include "core/Season.h"
+#include "data/ServerProtocol.h"
 #include "data/Windows1252.h"
 #include "testsupport/MainWindowRig.h"
 #include "testsupport/ModalDriver.h"

@@ -1,6 +1,7 @@
 #include "update/frmInfo.h"
 
 #include "core/AppInfo.h"
+#include "data/ServerProtocol.h"
 #include "testsupport/ModalDriver.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/Screenshot.h"

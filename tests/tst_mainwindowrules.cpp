@@ -2,6 +2,7 @@
 #include "ui/main/MainWindowRules.h"
 #include "ui/main/MatchdayText.h"
 
+#include <QColor>
 #include <QLocale>
 #include <QTest>
 #include <cmath>
@@ -235,6 +236,7 @@ void MainWindowRulesTest::colourFromNumber_data()
     QTest::addColumn<QColor>("colour");
     QTest::newRow("&HAFEFFF") << qint64(0xAFEFFF) << QColor(0xFF, 0xEF, 0xAF);
     QTest::newRow("&HC0E0FF light orange") << qint64(0xC0E0FF) << QColor(0xFF, 0xE0, 0xC0);
+    QTest::newRow("bits above the blue byte") << qint64(0x3AFEFFF) << QColor(0xFF, 0xEF, 0xAF);
     QTest::newRow("none") << qint64(-1) << QColor();
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "data/ServerProtocol.h"
+
 #include <QString>
 
 namespace fux {
 
 class DataServerClient;
 
-// The download script of the data server: s=0 download address of the newest
-// version, s=1 version history, s=2 newest version number.
-inline const QString DownloadAddressPath = QStringLiteral("/fux/dl/de0809.php?s=0");
-inline const QString VersionHistoryPath = QStringLiteral("/fux/dl/de0809.php?s=1");
-inline const QString LatestVersionPath = QStringLiteral("/fux/dl/de0809.php?s=2");
+// The three requests to the download script of the data server.
+inline const QString DownloadAddressPath = PageRequest(DownloadScriptPath, DownloadAddressPage);
+inline const QString VersionHistoryPath = PageRequest(DownloadScriptPath, VersionHistoryPage);
+inline const QString LatestVersionPath = PageRequest(DownloadScriptPath, LatestVersionPage);
 
 // Shown instead of the newest version when the server could not be asked.
 inline const QString UnknownVersionText = QStringLiteral("???");

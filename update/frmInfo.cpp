@@ -3,6 +3,7 @@
 #include "core/AppInfo.h"
 #include "core/ClubBadge.h"
 #include "core/Prompts.h"
+#include "data/ServerProtocol.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/WidgetLinkLabel.h"
 

@@ -12,13 +12,6 @@ LeagueId LeagueFromSetting(const QString &text)
     return ok && league >= 0 && league < LeagueCount ? league : 0;
 }
 
-QColor ColourFromNumber(int64_t number)
-{
-    if (number < 0)
-        return {};
-    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
-}
-
 RankChange RankChangeOf(int16_t day, int16_t rankNow, int16_t rankBefore)
 {
     if (day == 1 || rankNow == rankBefore)

@@ -2,7 +2,6 @@
 
 #include "core/League.h"
 
-#include <QColor>
 #include <QString>
 #include <cstdint>
 
@@ -11,14 +10,15 @@ namespace fux {
 // The league stored as "Start"/"liga"; league 0 for anything but 0..5.
 LeagueId LeagueFromSetting(const QString &text);
 
-// The colour a &HBBGGRR colour number denotes; invalid for -1.
-QColor ColourFromNumber(int64_t number);
-
 enum class RankChange { Up = 0, Same = 1, Down = 2 };
 
 // The rank-change picture of a row: every row of matchday 1 keeps its place;
 // otherwise the rank after day compared with the rank after day - 1.
 RankChange RankChangeOf(int16_t day, int16_t rankNow, int16_t rankBefore);
+
+// Height of one match line of the matchday view, in twips: the lines of the
+// text and the result boxes beside them keep the same pitch.
+inline constexpr int MatchLinePitch = 210;
 
 // The matchday menu panel's vertical positions, in twips of its top.
 inline constexpr int DayMenuClosedTop = 8150;

@@ -25,10 +25,6 @@
 
 namespace fux::ui {
 
-namespace {
-const QString NewsPath = QStringLiteral("/fux/ud/news0809.php");
-} // namespace
-
 frmMain::frmMain(const MainWindowServices &services, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
@@ -213,7 +209,7 @@ bool frmMain::UpdateData(LeagueId eLiga)
 
     for (QLabel *logo : m_imgTeam)
         logo->hide();
-    m_lblMinusPoints->setVisible(eLiga == 1);
+    m_lblMinusPoints->setVisible(eLiga == DeductionLeague);
 
     for (int r = 0; r < RowCount; ++r) {
         const int club = session().table().clubAtRank(eLiga, r + 1);

@@ -137,7 +137,7 @@ void frmMain::cmdInfo_Click()
 void frmMain::cmdReportBug_Click()
 {
     // Nothing is reported when no browser opens.
-    m_services.desktop.openUrl(QStringLiteral("http://") + m_services.client.host() + QStringLiteral("/fux/?s=report"));
+    m_services.desktop.openUrl(ServerAddress(m_services.client.host(), PageRequest(WebSitePath, ReportSitePage)));
 }
 
 void frmMain::lblInfoURL_Click()

@@ -35,7 +35,6 @@ constexpr int TallButtonHeight = 495;
 constexpr int PanelHeight = 3350;
 constexpr int HideStripTop = 8400;
 constexpr int HideStripHeight = 600;
-constexpr int MatchLinePitch = 210;
 constexpr int MatchLinesTop = 420;
 
 const QColor MenuGrey = ColourFromNumber(0xE0E0E0);
@@ -240,7 +239,7 @@ void frmMain::createTable()
 
     m_lblMinusPoints = addLabel(this, QStringLiteral("lblMinusPoints"), QStringLiteral("*"),
                                 PointsColumn.left + PointsColumn.width, rowTopTwips(0), 120, RowHeight);
-    m_lblMinusPoints->setToolTip(QStringLiteral("3 Punkte Abzug"));
+    m_lblMinusPoints->setToolTip(QStringLiteral("%1 Punkte Abzug").arg(DeductionPoints));
     QPalette red = m_lblMinusPoints->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     m_lblMinusPoints->setPalette(red);

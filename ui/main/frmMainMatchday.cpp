@@ -24,7 +24,6 @@ namespace {
 const QColor FocusedBox = ColourFromNumber(0xFFFFFF);
 const QColor UnfocusedBox = ColourFromNumber(0xC8D0D4);
 const QColor PendingChanges = ColourFromNumber(0xC0E0FF);
-constexpr int MatchLinePitch = 210;
 } // namespace
 
 void frmMain::FillMatchdayLists(LeagueId league)

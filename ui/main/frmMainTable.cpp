@@ -76,7 +76,7 @@ void frmMain::fillTable(LeagueId league, int16_t day)
         row.points->setText(QString::number(entry.Points));
 
         showTeamLogo(league, club, r);
-        if (league == 1 && club == 9)
+        if (PointDeduction(league, club) != 0)
             m_lblMinusPoints->move(m_lblMinusPoints->x(), twips(rowTopTwips(r)));
 
         const RankChange change = day > 1 ? RankChangeOf(day, entry.Rank, before(league, club).Rank)

@@ -55,8 +55,8 @@ QFont ChartPainter::chartFont(int pointSize) const
 
 QColor ChartPainter::colourOf(int64_t colourNumber)
 {
-    const auto number = uint32_t(colourNumber & 0xFFFFFF);
-    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
+    // Only the low 24 bits count, so that every primitive gets a valid colour.
+    return ColourFromNumber(colourNumber & 0xFFFFFF);
 }
 
 void ChartPainter::execute(const ChartDrawing &drawing)
