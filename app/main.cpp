@@ -1,6 +1,6 @@
 #include "core/Session.h"
-#include "data/DataServerClient.h"
-#include "settings/SettingsStore.h"
+#include "data/io/DataServerClient.h"
+#include "settings/io/SettingsStore.h"
 #include "ui/components/WidgetPrompts.h"
 #include "ui/main/frmMain.h"
 

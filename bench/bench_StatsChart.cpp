@@ -9,8 +9,8 @@
 #include "core/Standings.h"
 #include "core/StatusProgress.h"
 #include "data/SeasonParser.h"
-#include "ui/stats/ChartPainter.h"
-#include "ui/stats/StatsChart.h"
+#include "paint/ChartPainter.h"
+#include "core/StatsChart.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

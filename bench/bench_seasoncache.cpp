@@ -4,7 +4,7 @@
 #include "core/Season.h"
 #include "core/StatusProgress.h"
 #include "data/Coding.h"
-#include "data/SeasonCache.h"
+#include "data/io/SeasonCache.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Settings store: one league's season cache (40,000 characters) written durably and read back.
 #include "data/Coding.h"
-#include "settings/SettingsStore.h"
+#include "settings/io/SettingsStore.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

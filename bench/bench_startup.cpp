@@ -4,9 +4,9 @@
 #include "core/Season.h"
 #include "core/Standings.h"
 #include "core/StatusProgress.h"
-#include "data/SeasonCache.h"
+#include "data/io/SeasonCache.h"
 #include "data/SeasonParser.h"
-#include "settings/SettingsStore.h"
+#include "settings/io/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,11 +2,9 @@
 
 #include "core/Standings.h"
 
-#include <QColor>
 #include <QStringList>
 
 namespace fux {
-
 
 namespace {
 
@@ -213,13 +211,6 @@ int64_t ColourNumber(const QString &colourText)
         value = value * 16 + v;
     }
     return value;
-}
-
-QColor ColourFromNumber(int64_t number)
-{
-    if (number < 0)
-        return {};
-    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
 }
 
 } // namespace fux

@@ -4,8 +4,6 @@
 #include <array>
 #include <cstdint>
 
-class QColor;
-
 namespace fux {
 
 class Standings;
@@ -79,8 +77,5 @@ const ZoneColourTable &LeagueZoneColours();
 
 // The colour number (0xBBGGRR) a "&HBBGGRR" text denotes; -1 when it is none.
 int64_t ColourNumber(const QString &colourText);
-// The colour a colour number denotes: red from its lowest byte, blue from
-// the third; bits above those are ignored. Invalid for a negative number.
-QColor ColourFromNumber(int64_t number);
 
 } // namespace fux

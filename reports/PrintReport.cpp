@@ -4,7 +4,7 @@
 #include "core/Prompts.h"
 #include "core/RankHistory.h"
 #include "core/Weekdays.h"
-#include "ui/components/clsCommonDialog.h"
+#include "core/clsCommonDialog.h"
 
 
 namespace fux {

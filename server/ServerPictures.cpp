@@ -1,6 +1,6 @@
 #include "server/ServerPictures.h"
 
-#include "core/ClubBadge.h"
+#include "paint/ClubBadge.h"
 #include "core/League.h"
 #include "data/ServerProtocol.h"
 

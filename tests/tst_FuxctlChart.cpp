@@ -2,13 +2,13 @@
 #include "core/Season.h"
 #include "core/Standings.h"
 #include "core/StatusProgress.h"
-#include "data/SeasonCache.h"
+#include "data/io/SeasonCache.h"
 #include "data/SeasonParser.h"
-#include "settings/SettingsStore.h"
+#include "settings/io/SettingsStore.h"
 #include "testsupport/GeneratedSeasons.h"
 #include "testsupport/SeasonBuilder.h"
 #include "testsupport/TestEnvironment.h"
-#include "ui/stats/ChartPainter.h"
+#include "paint/ChartPainter.h"
 
 #include <QImage>
 #include <QProcess>

@@ -1,8 +1,8 @@
 #include "core/League.h"
 #include "core/RankHistory.h"
 #include "core/Standings.h"
-#include "ui/stats/ChartPainter.h"
-#include "ui/stats/StatsChart.h"
+#include "paint/ChartPainter.h"
+#include "core/StatsChart.h"
 
 #include <QFontInfo>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "core/ClubBadge.h"
+#include "paint/ClubBadge.h"
 
 #include <QTest>
 

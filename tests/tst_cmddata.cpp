@@ -1,8 +1,8 @@
 #include "core/League.h"
 #include "data/Coding.h"
-#include "data/DataServerClient.h"
+#include "data/io/DataServerClient.h"
 #include "data/Windows1252.h"
-#include "settings/SettingsStore.h"
+#include "settings/io/SettingsStore.h"
 #include "testsupport/ScriptedHttpServer.h"
 #include "testsupport/TestEnvironment.h"
 

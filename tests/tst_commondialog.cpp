@@ -3,7 +3,7 @@
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedFileDialogs.h"
 #include "ui/components/WidgetFileDialogs.h"
-#include "ui/components/clsCommonDialog.h"
+#include "core/clsCommonDialog.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "core/Standings.h"
 #include "data/Coding.h"
-#include "data/DataServerClient.h"
-#include "data/SeasonCache.h"
+#include "data/io/DataServerClient.h"
+#include "data/io/SeasonCache.h"
 #include "data/Windows1252.h"
-#include "exchange/DataFile.h"
+#include "exchange/io/DataFile.h"
 #include "core/Session.h"
-#include "settings/SettingsStore.h"
+#include "settings/io/SettingsStore.h"
 #include "testsupport/RecordingPrompts.h"
 
 #include <QFile>

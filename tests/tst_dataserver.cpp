@@ -1,5 +1,5 @@
 #include "core/AppInfo.h"
-#include "core/ClubBadge.h"
+#include "paint/ClubBadge.h"
 #include "core/League.h"
 #include "data/Coding.h"
 #include "data/ServerProtocol.h"

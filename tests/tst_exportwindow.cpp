@@ -1,7 +1,7 @@
 #include "core/Session.h"
-#include "data/DataServerClient.h"
-#include "exchange/frmExport.h"
-#include "settings/SettingsStore.h"
+#include "data/io/DataServerClient.h"
+#include "exchange/ui/frmExport.h"
+#include "settings/io/SettingsStore.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedFileDialogs.h"
 

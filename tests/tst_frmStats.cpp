@@ -5,7 +5,7 @@
 #include "core/Season.h"
 #include "core/StatusProgress.h"
 #include "data/SeasonParser.h"
-#include "settings/SettingsStore.h"
+#include "settings/io/SettingsStore.h"
 #include "testsupport/Screenshot.h"
 #include "testsupport/SeasonBuilder.h"
 #include "testsupport/TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "update/frmHistory.h"
+#include "update/ui/frmHistory.h"
 
 #include "core/AppInfo.h"
 #include "testsupport/ClientRig.h"

@@ -1,12 +1,12 @@
 #include "core/Session.h"
 #include "reports/HtmlExport.h"
-#include "reports/frmHTML.h"
-#include "settings/SettingsStore.h"
+#include "reports/ui/frmHTML.h"
+#include "settings/io/SettingsStore.h"
 #include "testsupport/GeneratedSeasons.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedFileDialogs.h"
 #include "testsupport/Screenshot.h"
-#include "ui/components/clsCommonDialog.h"
+#include "core/clsCommonDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "update/frmInfo.h"
+#include "update/ui/frmInfo.h"
 
 #include "core/AppInfo.h"
 #include "data/ServerProtocol.h"

@@ -1,8 +1,8 @@
-#include "settings/frmOptions.h"
+#include "settings/ui/frmOptions.h"
 
 #include "data/Coding.h"
 #include "settings/RuntimeSettings.h"
-#include "settings/SettingsStore.h"
+#include "settings/io/SettingsStore.h"
 #include "testsupport/ModalDriver.h"
 #include "testsupport/Screenshot.h"
 #include "testsupport/TestEnvironment.h"

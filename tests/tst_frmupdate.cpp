@@ -1,4 +1,4 @@
-#include "update/frmUpdate.h"
+#include "update/ui/frmUpdate.h"
 
 #include "core/AppInfo.h"
 #include "testsupport/ClientRig.h"
@@ -9,6 +9,7 @@
 #include "testsupport/WindowChecks.h"
 #include "ui/components/WidgetGeometry.h"
 #include "update/Version.h"
+#include "update/io/LatestVersion.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "data/Coding.h"
-#include "settings/SettingsStore.h"
+#include "settings/io/SettingsStore.h"
 #include "testsupport/CodeTexts.h"
 #include "testsupport/TestEnvironment.h"
 

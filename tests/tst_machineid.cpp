@@ -1,4 +1,4 @@
-#include "data/MachineId.h"
+#include "data/io/MachineId.h"
 
 #include <QRegularExpression>
 #include <QSysInfo>

@@ -6,7 +6,7 @@
 #include "testsupport/PrintChecks.h"
 #include "testsupport/ScriptedFileDialogs.h"
 #include "ui/components/WidgetGeometry.h"
-#include "ui/main/WindowOpening.h"
+#include "core/WindowOpening.h"
 
 #include <QComboBox>
 #include <QDialog>

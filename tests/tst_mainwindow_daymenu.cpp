@@ -1,6 +1,7 @@
 #include "testsupport/MainWindowRig.h"
+#include "paint/Colours.h"
 #include "ui/components/WidgetGeometry.h"
-#include "ui/main/MainWindowRules.h"
+#include "core/MainWindowRules.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,7 +1,8 @@
 #include "core/Season.h"
+#include "paint/Colours.h"
 #include "testsupport/MainWindowRig.h"
-#include "ui/main/MainWindowRules.h"
-#include "ui/main/MatchdayText.h"
+#include "core/MainWindowRules.h"
+#include "core/MatchdayText.h"
 
 #include <QComboBox>
 #include <QDir>

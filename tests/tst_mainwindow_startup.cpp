@@ -1,5 +1,5 @@
 #include "core/Standings.h"
-#include "data/SeasonCache.h"
+#include "data/io/SeasonCache.h"
 #include "testsupport/MainWindowRig.h"
 #include "ui/components/ctrStatusProgressBar.h"
 

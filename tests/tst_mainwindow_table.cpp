@@ -1,7 +1,8 @@
 #include "core/Standings.h"
+#include "paint/Colours.h"
 #include "testsupport/MainWindowRig.h"
 #include "ui/components/WidgetGeometry.h"
-#include "ui/main/MainWindowRules.h"
+#include "core/MainWindowRules.h"
 
 #include <QComboBox>
 #include <QFrame>

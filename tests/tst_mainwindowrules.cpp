@@ -1,6 +1,7 @@
 #include "core/Season.h"
-#include "ui/main/MainWindowRules.h"
-#include "ui/main/MatchdayText.h"
+#include "paint/Colours.h"
+#include "core/MainWindowRules.h"
+#include "core/MatchdayText.h"
 
 #include <QColor>
 #include <QLocale>

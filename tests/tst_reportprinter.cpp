@@ -1,5 +1,5 @@
 #include "reports/PrintReport.h"
-#include "reports/WidgetReportPrinter.h"
+#include "reports/ui/WidgetReportPrinter.h"
 #include "testsupport/GeneratedSeasons.h"
 #include "testsupport/ModalDriver.h"
 #include "testsupport/PrintChecks.h"

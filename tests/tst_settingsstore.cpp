@@ -1,7 +1,7 @@
 #include "data/Coding.h"
 #include "data/Windows1252.h"
-#include "settings/SettingsStore.h"
-#include "settings/SettingsValues.h"
+#include "settings/io/SettingsStore.h"
+#include "settings/io/SettingsValues.h"
 #include "testsupport/CodeTexts.h"
 #include "testsupport/TestEnvironment.h"
 

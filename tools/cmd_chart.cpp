@@ -7,11 +7,11 @@
 #include "core/RankHistory.h"
 #include "core/Season.h"
 #include "core/StatusProgress.h"
-#include "data/SeasonCache.h"
-#include "settings/SettingsStore.h"
-#include "ui/components/WidgetGeometry.h"
-#include "ui/stats/ChartPainter.h"
-#include "ui/stats/StatsChart.h"
+#include "data/io/SeasonCache.h"
+#include "settings/io/SettingsStore.h"
+#include "core/Twips.h"
+#include "paint/ChartPainter.h"
+#include "core/StatsChart.h"
 
 #include <QImage>
 #include <QSaveFile>
@@ -70,7 +70,7 @@ int runChart(const QStringList &arguments)
     fux::RankHistoryTable history;
     fux::BuildRankHistory(session->season(), history);
 
-    QImage image(fux::ui::twips(8775), fux::ui::twips(3855), QImage::Format_RGB32);
+    QImage image(fux::twips(8775), fux::twips(3855), QImage::Format_RGB32);
     fux::ChartPainter painter(image);
     fux::StatsChart chart(painter, session->zoneColours(), history);
     painter.execute(chart.Draw(league, club, fux::ChartStateFor(session->season(), league, today)));

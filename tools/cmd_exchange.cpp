@@ -3,9 +3,9 @@
 #include "tools/ConsolePrompts.h"
 
 #include "core/Session.h"
-#include "data/DataServerClient.h"
-#include "exchange/DataFile.h"
-#include "settings/SettingsStore.h"
+#include "data/io/DataServerClient.h"
+#include "exchange/io/DataFile.h"
+#include "settings/io/SettingsStore.h"
 
 namespace {
 

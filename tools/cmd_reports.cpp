@@ -6,12 +6,12 @@
 #include "core/League.h"
 #include "core/Season.h"
 #include "core/StatusProgress.h"
-#include "data/SeasonCache.h"
+#include "data/io/SeasonCache.h"
 #include "reports/HtmlExport.h"
 #include "reports/HtmlExportFile.h"
 #include "reports/PrintReport.h"
-#include "settings/SettingsStore.h"
-#include "settings/SettingsValues.h"
+#include "settings/io/SettingsStore.h"
+#include "settings/io/SettingsValues.h"
 
 #include <cstdio>
 #include <optional>

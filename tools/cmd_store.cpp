@@ -1,6 +1,6 @@
 // fuxctl scramble, flip, get, set: the codecs and the settings store from the shell.
 #include "data/Coding.h"
-#include "settings/SettingsStore.h"
+#include "settings/io/SettingsStore.h"
 #include "tools/Command.h"
 
 #include <QFile>

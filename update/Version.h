@@ -6,8 +6,6 @@
 
 namespace fux {
 
-class DataServerClient;
-
 // The three requests to the download script of the data server.
 inline const QString DownloadAddressPath = PageRequest(DownloadScriptPath, DownloadAddressPage);
 inline const QString VersionHistoryPath = PageRequest(DownloadScriptPath, VersionHistoryPage);
@@ -20,8 +18,6 @@ inline const QString NewVersionNotice = QStringLiteral("Eine neue Version des Pr
 inline const QString VersionCheckFailedWarning =
     QStringLiteral("Konnte keine Verbindung zum Internet herstellen, um die aktuellste Version zu prüfen.");
 
-// The newest version on offer, or ConnectionFailedText.
-QString GetLatestVersion(DataServerClient &client);
 // The first line of a version answer without white space (CR included) at its ends.
 QString LatestVersionFromAnswer(const QString &answer);
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/AppInfo.h"
-#include "data/DataServerClient.h"
+#include "data/io/DataServerClient.h"
 #include "settings/RuntimeSettings.h"
-#include "settings/SettingsStore.h"
+#include "settings/io/SettingsStore.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/TestEnvironment.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Session.h"
-#include "data/DataServerClient.h"
-#include "settings/SettingsStore.h"
+#include "data/io/DataServerClient.h"
+#include "settings/io/SettingsStore.h"
 #include "testsupport/DataServerProcess.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/TestEnvironment.h"

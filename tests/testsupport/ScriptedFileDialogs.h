@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/components/FileDialogBackend.h"
+#include "core/FileDialogBackend.h"
 
 #include <QList>
 #include <QStringList>

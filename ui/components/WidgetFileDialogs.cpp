@@ -1,6 +1,6 @@
 #include "ui/components/WidgetFileDialogs.h"
 
-#include "ui/components/clsCommonDialog.h"
+#include "core/clsCommonDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,22 +1,15 @@
 #pragma once
 
+#include "core/Twips.h"
+
 #include <QRect>
 
 class QWidget;
 
 namespace fux::ui {
 
-// Window geometry is laid out in twips: 15 twips per (logical) pixel at 96 dpi.
-// Qt scales logical pixels with the screen's device pixel ratio.
-constexpr int twips(int value)
-{
-    return (value + 7) / 15;
-}
-
-constexpr QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twips(left), twips(top), twips(width), twips(height));
-}
+using fux::twips;
+using fux::twipsRect;
 
 // Places widget at twips position and size.
 void placeTwips(QWidget *widget, int left, int top, int width, int height);

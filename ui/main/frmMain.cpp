@@ -1,17 +1,19 @@
 #include "ui/main/frmMain.h"
 
+#include "paint/Colours.h"
 #include "core/AppInfo.h"
 #include "core/Session.h"
 #include "core/Standings.h"
 #include "data/Coding.h"
-#include "data/DataServerClient.h"
-#include "data/MachineId.h"
-#include "data/SeasonCache.h"
+#include "data/io/DataServerClient.h"
+#include "data/io/MachineId.h"
+#include "data/io/SeasonCache.h"
 #include "core/Session.h"
-#include "settings/SettingsStore.h"
+#include "settings/io/SettingsStore.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/ctrStatusProgressBar.h"
 #include "update/Version.h"
+#include "update/io/LatestVersion.h"
 
 #include <QApplication>
 #include <QComboBox>

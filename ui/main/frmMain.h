@@ -2,7 +2,7 @@
 
 #include "core/League.h"
 #include "core/Prompts.h"
-#include "ui/main/MainWindowRules.h"
+#include "core/MainWindowRules.h"
 
 #include <QWidget>
 #include <array>

@@ -1,16 +1,16 @@
 #include "ui/main/frmMain.h"
 
 #include "core/Session.h"
-#include "data/DataServerClient.h"
-#include "exchange/frmExport.h"
+#include "data/io/DataServerClient.h"
+#include "exchange/ui/frmExport.h"
 #include "reports/PrintReport.h"
-#include "reports/frmHTML.h"
+#include "reports/ui/frmHTML.h"
 #include "core/Session.h"
-#include "settings/frmOptions.h"
+#include "settings/ui/frmOptions.h"
 #include "ui/components/ctrStatusProgressBar.h"
-#include "ui/main/WindowOpening.h"
+#include "core/WindowOpening.h"
 #include "ui/stats/frmStats.h"
-#include "update/frmInfo.h"
+#include "update/ui/frmInfo.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,5 +1,6 @@
 #include "ui/main/frmMain.h"
 
+#include "paint/Colours.h"
 #include "core/AppInfo.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/WidgetLinkLabel.h"

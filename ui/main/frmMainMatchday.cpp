@@ -1,10 +1,11 @@
 #include "ui/main/frmMain.h"
 
+#include "paint/Colours.h"
 #include "core/Session.h"
 #include "core/Season.h"
-#include "data/SeasonCache.h"
+#include "data/io/SeasonCache.h"
 #include "ui/components/WidgetGeometry.h"
-#include "ui/main/MatchdayText.h"
+#include "core/MatchdayText.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "ui/main/frmMain.h"
 
-#include "core/ClubBadge.h"
+#include "paint/ClubBadge.h"
 #include "core/Session.h"
 #include "core/Standings.h"
 #include "ui/components/WidgetGeometry.h"

@@ -1,10 +1,10 @@
 #include "ui/main/frmMain.h"
 
-#include "reports/WidgetReportPrinter.h"
+#include "reports/ui/WidgetReportPrinter.h"
 #include "core/Session.h"
-#include "settings/frmOptions.h"
+#include "settings/ui/frmOptions.h"
 #include "ui/components/WidgetFileDialogs.h"
-#include "update/frmUpdate.h"
+#include "update/ui/frmUpdate.h"
 
 #include <QPointer>
 #include <memory>

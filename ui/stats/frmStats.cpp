@@ -2,8 +2,8 @@
 
 #include "core/RankHistory.h"
 #include "core/Session.h"
-#include "settings/SettingsStore.h"
-#include "settings/SettingsValues.h"
+#include "settings/io/SettingsStore.h"
+#include "settings/io/SettingsValues.h"
 #include "ui/components/WidgetGeometry.h"
 
 #include <QComboBox>

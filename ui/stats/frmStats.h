@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/components/WidgetSecondaryWindow.h"
-#include "ui/stats/ChartPainter.h"
-#include "ui/stats/StatsChart.h"
+#include "ui/components/SecondaryWindow.h"
+#include "paint/ChartPainter.h"
+#include "core/StatsChart.h"
 
 #include <QImage>
 

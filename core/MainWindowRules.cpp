@@ -1,0 +1,36 @@
+#include "core/MainWindowRules.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace fux {
+
+LeagueId LeagueFromSetting(const QString &text)
+{
+    bool ok = false;
+    const int league = text.trimmed().toInt(&ok);
+    return ok && league >= 0 && league < LeagueCount ? league : 0;
+}
+
+RankChange RankChangeOf(int16_t day, int16_t rankNow, int16_t rankBefore)
+{
+    if (day == 1 || rankNow == rankBefore)
+        return RankChange::Same;
+    return rankNow < rankBefore ? RankChange::Up : RankChange::Down;
+}
+
+double DayMenuNextTop(bool opening, double top, int counter)
+{
+    constexpr double step = 137.0;
+    const double eased = step - 195.0 * std::sin(counter * std::numbers::pi / 180.0);
+    if (opening)
+        return top <= DayMenuOpenEasing ? top - eased : top - step;
+    return top >= DayMenuCloseEasing ? top + eased : top + step;
+}
+
+bool DayMenuArrived(bool opening, double newTop)
+{
+    return opening ? newTop <= DayMenuOpenTop : newTop >= DayMenuClosedTop;
+}
+
+} // namespace fux

@@ -1,0 +1,86 @@
+#include "data/io/SeasonCache.h"
+
+#include "core/Session.h"
+#include "data/Coding.h"
+#include "data/io/DataServerClient.h"
+#include "settings/io/SettingsStore.h"
+#include "settings/io/SettingsValues.h"
+
+#include <QStringList>
+
+namespace fux {
+
+namespace {
+
+bool isLeague(LeagueId league)
+{
+    return league >= 0 && league < LeagueCount;
+}
+
+} // namespace
+
+void SaveCache(SettingsStore &store, const SeasonData &season, LeagueId league)
+{
+    if (!isLeague(league))
+        return;
+    store.WriteSetting(SettingsSection::Data, seasonCacheKey(league), ScrambleText(BuildCacheText(season, league)));
+}
+
+bool LoadCache(SettingsStore &store, Prompts &prompts, StatusProgress &status, Session &session, LeagueId league)
+{
+    status.setText(QStringLiteral("Daten laden..."));
+    if (!isLeague(league))
+        return false;
+    const QString value = store.ReadSetting(SettingsSection::Data, seasonCacheKey(league));
+    if (value.isEmpty())
+        return false;
+
+    // Read into a copy first: a broken cache must not leave half a league
+    // behind that the next save would write back.
+    const std::optional<SeasonData> cached = ParseCacheText(ScrambleText(value), league);
+    if (!cached) {
+        prompts.message(QStringLiteral("Gespeicherte Daten sind fehlerhaft. Daten werden erneut aus dem Internet geladen."),
+                        MessageIcon::Information, MessageButtons::Ok, QStringLiteral("Fehlerhafte Daten"));
+        status.letEventsThrough();
+        return false;
+    }
+    for (int day = 0; day < MatchdaySlots; ++day) {
+        for (int slot = 0; slot < MatchSlots; ++slot)
+            session.season()(slot, league, day) = (*cached)(slot, league, day);
+    }
+    int16_t matchday = -1;
+    CalcTable(session.season(), session.table(), league, matchday, session.today());
+    session.notifySeasonChanged(league);
+    return true;
+}
+
+bool LoadSeason(DataServerClient &client, Session &session, StatusProgress &status, LeagueId league,
+                bool downloadFirst, int32_t stamp)
+{
+    if (!isLeague(league))
+        return false;
+    SettingsStore &store = client.store();
+    Prompts &prompts = client.prompts();
+
+    if (downloadFirst) {
+        const int code = client.DownloadLeague(session.season(), session.table(), status, league, stamp);
+        if (code == 0) {
+            SaveCache(store, session.season(), league);
+            session.notifySeasonChanged(league);
+            return true;
+        }
+        LoadCache(store, prompts, status, session, league);
+        return code == 1;
+    }
+
+    if (LoadCache(store, prompts, status, session, league))
+        return true;
+    const int code = client.DownloadLeague(session.season(), session.table(), status, league, stamp);
+    if (code == 0) {
+        SaveCache(store, session.season(), league);
+        session.notifySeasonChanged(league);
+    }
+    return code != 2;
+}
+
+} // namespace fux

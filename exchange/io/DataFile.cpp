@@ -1,0 +1,244 @@
+#include "exchange/io/DataFile.h"
+
+#include "core/Standings.h"
+#include "data/Coding.h"
+#include "data/io/DataServerClient.h"
+#include "data/io/SeasonCache.h"
+#include "data/Windows1252.h"
+#include "core/Session.h"
+#include "settings/io/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+namespace fux {
+
+namespace {
+
+const QString ExportedText = QStringLiteral("Die Daten wurden erfolgreich exportiert.");
+const QString TargetMissingText =
+    QStringLiteral("Der Zielpfad konnte nicht gefunden werden. Bitte überprüfen Sie Ihre Eingabe.");
+const QString WriteFailedText = QStringLiteral(
+    "Die Datei konnte nicht geschrieben werden. Bitte überprüfen Sie die Zugriffsrechte und den freien Speicherplatz.");
+const QString BadFormatText = QStringLiteral(
+    "Importdatei konnte nicht geladen werden. Die Datei hat ein falsches Format oder ist fehlerhaft.");
+const QString ReadFailedText = QStringLiteral(
+    "Importdatei konnte nicht gelesen werden. Bitte überprüfen Sie den Dateinamen und die Zugriffsrechte.");
+const QString ImportedText = QStringLiteral("Daten wurden erfolgreich importiert.");
+
+struct SettingsField
+{
+    SettingsSection section;
+    const char *key;
+    const char *exportDefault;
+};
+
+// Fields 7..13 in file order.
+const SettingsField SettingsFields[] = {
+    {SettingsSection::Start, "autodl", "0"}, {SettingsSection::Start, "autoup", "0"},
+    {SettingsSection::Proxy, "en", "0"},     {SettingsSection::Proxy, "Address", ""},
+    {SettingsSection::Proxy, "Port", "0"},   {SettingsSection::Proxy, "User", ""},
+    {SettingsSection::Proxy, "Pass", ""},
+};
+constexpr int PortField = 10; // 0-based index of the proxy port
+
+QString dataKey(int league)
+{
+    return QStringLiteral("08") + QString::number(league);
+}
+
+bool isFlagField(const QString &field)
+{
+    return field.isEmpty() || field == QLatin1String("0") || field == QLatin1String("1");
+}
+
+bool isPortField(const QString &field)
+{
+    if (field.isEmpty())
+        return true;
+    bool ok = false;
+    field.toLongLong(&ok);
+    return ok;
+}
+
+// A cache text that went through the program holds club names of its league,
+// kick-off texts of the form "dd.mm.yy hh:mm" (or their empty pieces) and
+// results only where both goals are known. Anything else is a damaged file.
+bool isPlausibleSeason(const SeasonData &season, LeagueId league)
+{
+    static const QRegularExpression kickOffForm(QStringLiteral("^(\\d{0,2}\\.\\d{0,2}\\.\\d{0,2} \\d{0,2}:\\d{0,2})?$"));
+    QSet<QString> names{QString()};
+    for (int club = 0; club < ClubSlots; ++club)
+        names.insert(ClubName(league, club));
+    for (int day = 0; day < MatchdaySlots; ++day) {
+        for (int slot = 0; slot < MatchSlots; ++slot) {
+            const Match &m = season(slot, league, day);
+            if (!names.contains(m.Home) || !names.contains(m.Away) || !kickOffForm.match(m.KickOff).hasMatch())
+                return false;
+            if (m.HomeGoals < -1 || m.AwayGoals < -1 || (m.Played && (m.HomeGoals < 0 || m.AwayGoals < 0)))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool isDirectorySeparator(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+}
+
+} // namespace
+
+QString BuildDataFields(const SettingsStore &store)
+{
+    QStringList fields;
+    for (int league = 0; league < LeagueCount; ++league)
+        fields.append(store.ReadSetting(SettingsSection::Data, dataKey(league)));
+    return fields.join(DataFileSeparator);
+}
+
+QString BuildSettingsFields(const SettingsStore &store)
+{
+    QStringList fields;
+    for (const SettingsField &field : SettingsFields) {
+        QString value = store.ReadSetting(field.section, QString::fromLatin1(field.key),
+                                          QString::fromLatin1(field.exportDefault));
+        if (value.isEmpty() && qstrcmp(field.key, "Port") == 0)
+            value = QStringLiteral("0");
+        fields.append(value);
+    }
+    return fields.join(DataFileSeparator);
+}
+
+QByteArray BuildDataFileContent(const SettingsStore &store)
+{
+    return toWindows1252(BuildDataFields(store) + DataFileSeparator + BuildSettingsFields(store));
+}
+
+std::optional<QStringList> ReadDataFileFields(const QByteArray &bytes)
+{
+    const QStringList fields = fromWindows1252(bytes).split(DataFileSeparator);
+    if (fields.size() != DataFileFieldCount)
+        return std::nullopt;
+    for (int league = 0; league < LeagueCount; ++league) {
+        const QString &field = fields.at(league);
+        if (field.isEmpty())
+            continue;
+        const std::optional<SeasonData> season = ParseCacheText(ScrambleText(field), league);
+        if (!season || !isPlausibleSeason(*season, league))
+            return std::nullopt;
+    }
+    for (int i = LeagueCount; i < LeagueCount + 3; ++i) {
+        if (!isFlagField(fields.at(i)))
+            return std::nullopt;
+    }
+    if (!isPortField(fields.at(PortField)))
+        return std::nullopt;
+    return fields;
+}
+
+QString DirectoryPart(const QString &path)
+{
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        if (isDirectorySeparator(path.at(i)))
+            return path.left(i + 1);
+    }
+    return path.size() < 3 ? path + QLatin1Char('\\') : path;
+}
+
+bool IsWritableDirectory(const QString &dir)
+{
+    if (dir.isEmpty())
+        return false;
+    QString base = dir;
+    if (!isDirectorySeparator(base.back()))
+        base += QLatin1Char('/');
+    if (!QFileInfo(base).isDir())
+        return false;
+    QTemporaryFile probe(base + QStringLiteral("fux-probe-XXXXXX.tmp"));
+    return probe.open(); // removed again when probe goes out of scope
+}
+
+bool FileExists(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+bool ExportDataFile(SettingsStore &store, Prompts &prompts, const QString &path)
+{
+    const QByteArray content = BuildDataFileContent(store);
+    if (!IsWritableDirectory(DirectoryPart(path))) {
+        prompts.message(TargetMissingText, MessageIcon::Exclamation);
+        return false;
+    }
+    // Written beside the target and renamed over it: an existing file is
+    // either the old one or the complete new one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        prompts.message(WriteFailedText, MessageIcon::Exclamation);
+        return false;
+    }
+    prompts.message(ExportedText, MessageIcon::Information);
+    return true;
+}
+
+bool ImportDataFile(SettingsStore &store, Prompts &prompts, DataServerClient &client, Session &session,
+                    StatusProgress &status, const QString &path, const std::function<void()> &updateData)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        prompts.message(ReadFailedText, MessageIcon::Exclamation);
+        return false;
+    }
+    if (file.size() > MaxDataFileBytes) {
+        prompts.message(BadFormatText, MessageIcon::Exclamation);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        prompts.message(ReadFailedText, MessageIcon::Exclamation);
+        return false;
+    }
+    const std::optional<QStringList> fields = ReadDataFileFields(bytes);
+    if (!fields) {
+        prompts.message(BadFormatText, MessageIcon::Exclamation);
+        return false;
+    }
+
+    for (int league = 0; league < LeagueCount; ++league)
+        store.WriteSetting(SettingsSection::Data, dataKey(league), fields->at(league));
+    for (int i = 0; i < int(std::size(SettingsFields)); ++i)
+        store.WriteSetting(SettingsFields[i].section, QString::fromLatin1(SettingsFields[i].key),
+                           fields->at(LeagueCount + i));
+
+    // The options first, so that a league that has to be downloaded already
+    // goes through the imported proxy.
+    session.settings().AutoDownload = fields->at(6) == QLatin1String("1");
+    session.settings().AutoUpdateCheck = fields->at(7) == QLatin1String("1");
+    session.settings().ProxyEnabled = fields->at(8) == QLatin1String("1");
+    session.settings().ProxyAddress = fields->at(9);
+    bool portOk = false;
+    const int port = fields->at(PortField).toInt(&portOk);
+    if (portOk && port >= 0 && port <= 65535)
+        session.settings().ProxyPort = port;
+    session.settings().ProxyUser = fields->at(11);
+    session.settings().ProxyPassword = ScrambleText(fields->at(12));
+
+    for (int league = 0; league < LeagueCount; ++league)
+        LoadSeason(client, session, status, league, false, 0);
+
+    if (updateData)
+        updateData();
+    prompts.message(ImportedText, MessageIcon::Information);
+    return true;
+}
+
+} // namespace fux

@@ -1,0 +1,164 @@
+#include "reports/ui/frmHTML.h"
+
+#include "core/League.h"
+#include "core/Prompts.h"
+#include "core/Season.h"
+#include "core/Session.h"
+#include "core/Standings.h"
+#include "reports/HtmlExport.h"
+#include "reports/HtmlExportFile.h"
+#include "settings/io/SettingsStore.h"
+#include "settings/io/SettingsValues.h"
+#include "ui/components/WidgetGeometry.h"
+#include "core/clsCommonDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace fux::ui {
+
+namespace {
+const QString HtmlFilter =
+    QStringLiteral("HTML-Dateien (*.html)|*.html|Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
+} // namespace
+
+frmHTML::frmHTML(const Session &session, SettingsStore &store, Prompts &prompts, FileDialogBackend &dialogs,
+                 const QString &serverHost, int shownMatchdayIndex, QWidget *owner)
+    : SecondaryWindow(QStringLiteral("HTML-Export"), QSize(4815, 3300), owner)
+    , m_session(session)
+    , m_store(store)
+    , m_prompts(prompts)
+    , m_dialogs(dialogs)
+    , m_serverHost(serverHost)
+{
+    setObjectName(QStringLiteral("frmHTML"));
+
+    auto *frame = new QGroupBox(QStringLiteral("Einstellungen"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    placeTwips(frame, 120, 60, 4575, 2535);
+
+    m_cmbLiga = new QComboBox(frame);
+    m_cmbLiga->setObjectName(QStringLiteral("cmbLiga"));
+    placeTwips(m_cmbLiga, 240, 360, 4095, 315);
+
+    m_cmbDay = new QComboBox(frame);
+    m_cmbDay->setObjectName(QStringLiteral("cmbDay"));
+    placeTwips(m_cmbDay, 240, 780, 4095, 315);
+
+    m_chkExportTable = new QCheckBox(QStringLiteral("Tabelle exportieren"), frame);
+    m_chkExportTable->setObjectName(QStringLiteral("chkExportTable"));
+    m_chkExportTable->setChecked(true);
+    placeTwips(m_chkExportTable, 240, 1215, 2055, 255);
+
+    m_chkExportDay = new QCheckBox(QStringLiteral("Spieltag exportieren"), frame);
+    m_chkExportDay->setObjectName(QStringLiteral("chkExportDay"));
+    m_chkExportDay->setChecked(true);
+    placeTwips(m_chkExportDay, 2340, 1215, 2055, 255);
+
+    auto *label = new QLabel(QStringLiteral("Favorisierte Mannschaft:"), frame);
+    label->setObjectName(QStringLiteral("Label1"));
+    placeTwips(label, 240, 1620, 4095, 255);
+
+    m_cmbTeams = new QComboBox(frame);
+    m_cmbTeams->setObjectName(QStringLiteral("cmbTeams"));
+    placeTwips(m_cmbTeams, 240, 1920, 4095, 315);
+
+    m_cmdGenerate = new QPushButton(QStringLiteral("Exportieren"), this);
+    m_cmdGenerate->setObjectName(QStringLiteral("cmdGenerate"));
+    m_cmdGenerate->setDefault(true);
+    placeTwips(m_cmdGenerate, 1935, 2745, 1335, 375);
+
+    m_cmdCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    placeTwips(m_cmdCancel, 3360, 2745, 1335, 375);
+
+    for (int league = 0; league < LeagueCount; ++league)
+        m_cmbLiga->addItem(LeagueName(league, false));
+
+    connect(m_cmbLiga, &QComboBox::currentIndexChanged, this, &frmHTML::cmbLiga_Click);
+    connect(m_chkExportTable, &QCheckBox::toggled, this, &frmHTML::updateGenerate);
+    connect(m_chkExportDay, &QCheckBox::toggled, this, &frmHTML::updateGenerate);
+    connect(m_cmdGenerate, &QPushButton::clicked, this, &frmHTML::cmdGenerate_Click);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    const int league = std::clamp<int>(m_session.currentLeague(), 0, LeagueCount - 1);
+    if (m_cmbLiga->currentIndex() == league)
+        cmbLiga_Click(league);
+    else
+        m_cmbLiga->setCurrentIndex(league);
+    fillMatchdays(league);
+    if (shownMatchdayIndex >= 0 && shownMatchdayIndex < m_cmbDay->count())
+        m_cmbDay->setCurrentIndex(shownMatchdayIndex);
+}
+
+void frmHTML::cmbLiga_Click(int league)
+{
+    if (league < 0)
+        return;
+    m_cmbTeams->clear();
+    m_cmbTeams->addItem(QStringLiteral("< Keine >"));
+    for (int club = 0; club < ClubSlots; ++club)
+        if (!ClubName(league, club).isEmpty())
+            m_cmbTeams->addItem(ClubName(league, club));
+
+    const int favourite = readIntSetting(m_store, SettingsSection::HTML, favouriteKey(league), 0, -1,
+                                         int(m_cmbTeams->count()) - 2);
+    m_cmbTeams->setCurrentIndex(favourite + 1);
+
+    fillMatchdays(league);
+    const int current = CurrentMatchday(m_session.season(), league, false, m_session.today()) - 1;
+    if (current >= 0 && current < m_cmbDay->count())
+        m_cmbDay->setCurrentIndex(current);
+}
+
+void frmHTML::fillMatchdays(int league)
+{
+    m_cmbDay->clear();
+    for (int n = 1; n <= MatchdaySlots; ++n) {
+        if (m_session.season()(0, league, n - 1).KickOff.isEmpty())
+            break;
+        m_cmbDay->addItem(QString::number(n) + QStringLiteral(". Spieltag"));
+    }
+}
+
+void frmHTML::updateGenerate()
+{
+    m_cmdGenerate->setEnabled(m_chkExportTable->isChecked() || m_chkExportDay->isChecked());
+}
+
+void frmHTML::cmdGenerate_Click()
+{
+    const int league = m_cmbLiga->currentIndex();
+    const int day = m_cmbDay->currentIndex();
+    const int club = m_cmbTeams->currentIndex() - 1;
+    if (league < 0 || day < 0) {
+        m_prompts.message(QStringLiteral("Für diese Liga sind keine Spieltage vorhanden."), MessageIcon::Exclamation);
+        return;
+    }
+    const QString html = HtmlExportText(m_session.season(), league, day, club, m_chkExportTable->isChecked(),
+                                        m_chkExportDay->isChecked(), m_serverHost);
+
+    clsCommonDialog dialog(m_dialogs);
+    dialog.Filter = HtmlFilter;
+    if (!dialog.ShowSave()) {
+        ShowDialogError(dialog, m_prompts);
+        return;
+    }
+    const QString fileName = RepairDoubledExtension(dialog.Filename);
+    if (fileName.isEmpty())
+        return;
+    QString problem;
+    if (!WriteHtmlExportFile(fileName, html, problem)) {
+        m_prompts.message(problem, MessageIcon::Exclamation);
+        return;
+    }
+    m_prompts.message(QStringLiteral("Daten erfolgreich nach \"") + fileName + QStringLiteral("\" exportiert."),
+                      MessageIcon::Information);
+    m_store.WriteSetting(SettingsSection::HTML, favouriteKey(league), QString::number(club));
+    accept();
+}
+
+} // namespace fux::ui

@@ -1,0 +1,365 @@
+#include "settings/io/SettingsStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <optional>
+
+namespace fux {
+
+namespace {
+
+const QString ApplicationKey = QStringLiteral("FUX0809");
+const QString DriverName = QStringLiteral("QSQLITE");
+
+// Another copy of the program may hold the write lock for a moment; waiting is
+// better than failing. Beyond the time-out a write is tried again a few times.
+constexpr int BusyTimeoutMs = 5000;
+constexpr int WriteAttempts = 6;
+
+// Primary SQLite result codes.
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteCantOpen = 14;
+constexpr int SqliteNotADatabase = 26;
+
+int primaryCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xFF) : 0;
+}
+
+bool isDamage(const QSqlError &error)
+{
+    const int code = primaryCode(error);
+    return code == SqliteCorrupt || code == SqliteNotADatabase || code == SqliteCantOpen;
+}
+
+bool isBusy(const QSqlError &error)
+{
+    const int code = primaryCode(error);
+    return code == SqliteBusy || code == SqliteLocked;
+}
+
+// Qt binds a null string as SQL NULL; the store keeps empty texts as text.
+QString notNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QString uniqueConnectionName()
+{
+    static std::atomic<quint64> counter{0};
+    return QStringLiteral("fux-settings-%1").arg(++counter);
+}
+
+// Beside the database: its journal and WAL files belong to it and go with it.
+const QStringList CompanionSuffixes = {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                       QStringLiteral("-shm")};
+
+} // namespace
+
+QString SectionName(SettingsSection section)
+{
+    switch (section) {
+    case SettingsSection::HTML:
+        return QStringLiteral("HTML");
+    case SettingsSection::Start:
+        return QStringLiteral("Start");
+    case SettingsSection::Data:
+        return QStringLiteral("Data");
+    case SettingsSection::Proxy:
+        return QStringLiteral("Proxy");
+    case SettingsSection::Server:
+        return QStringLiteral("Server");
+    }
+    return {};
+}
+
+bool SectionFromName(const QString &name, SettingsSection &section)
+{
+    for (const SettingsSection candidate : {SettingsSection::HTML, SettingsSection::Start, SettingsSection::Data,
+                                            SettingsSection::Proxy, SettingsSection::Server}) {
+        if (SectionName(candidate) == name) {
+            section = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+class SettingsStore::Private
+{
+public:
+    explicit Private(const QString &databasePath)
+        : path(databasePath)
+        , connectionName(uniqueConnectionName())
+    {
+    }
+
+    ~Private() { close(); }
+
+    enum class OpenResult { Ready, Absent, Failed };
+
+    // create: a missing database is created; otherwise it stays absent.
+    OpenResult open(bool create);
+    void close();
+
+    std::optional<QString> read(const QString &section, const QString &key);
+    bool write(const QString &section, const QString &key, const QString &value);
+
+    QString path;
+
+private:
+    bool tryOpen(QSqlError &error);
+    bool checkIntegrity(QSqlError &error);
+    void moveAside();
+    void recoverFromDamage();
+
+    QString connectionName;
+    bool m_open = false;
+
+public:
+    QSqlError lastOpenError;
+};
+
+bool SettingsStore::Private::tryOpen(QSqlError &error)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(DriverName, connectionName);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (!db.open()) {
+        error = db.lastError();
+        return false;
+    }
+    QSqlQuery query(db);
+    // UTF-16 text is stored as handed in: no conversion, NUL and every other
+    // code survive. It only takes effect while the file is still empty.
+    // WAL with FULL makes each commit durable with one sync, and readers
+    // never wait for a writer.
+    const QStringList setup = {
+        QStringLiteral("PRAGMA encoding = \"UTF-16le\""),
+        QStringLiteral("PRAGMA journal_mode = WAL"),
+        QStringLiteral("PRAGMA synchronous = FULL"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS settings ("
+                       "app TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
+                       "PRIMARY KEY (app, section, key))"),
+    };
+    for (const QString &statement : setup) {
+        if (!query.exec(statement)) {
+            error = query.lastError();
+            return false;
+        }
+    }
+    return checkIntegrity(error);
+}
+
+bool SettingsStore::Private::checkIntegrity(QSqlError &error)
+{
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+        error = query.lastError();
+        return false;
+    }
+    if (query.next() && query.value(0).toString() == QLatin1String("ok"))
+        return true;
+    error = QSqlError(query.value(0).toString(), {}, QSqlError::StatementError, QString::number(SqliteCorrupt));
+    return false;
+}
+
+SettingsStore::Private::OpenResult SettingsStore::Private::open(bool create)
+{
+    if (m_open)
+        return OpenResult::Ready;
+    if (!create && !QFileInfo::exists(path))
+        return OpenResult::Absent;
+    if (create && !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return OpenResult::Failed;
+
+    QSqlError &error = lastOpenError;
+    error = QSqlError();
+    if (tryOpen(error)) {
+        m_open = true;
+        return OpenResult::Ready;
+    }
+    close();
+    if (!isDamage(error))
+        return OpenResult::Failed;
+
+    recoverFromDamage();
+    if (!create && !QFileInfo::exists(path))
+        return OpenResult::Absent;
+    if (tryOpen(error)) {
+        m_open = true;
+        return OpenResult::Ready;
+    }
+    close();
+    return OpenResult::Failed;
+}
+
+void SettingsStore::Private::recoverFromDamage()
+{
+    // Two copies of the program may find the damage at once; only one moves
+    // the file, the other then sees the fresh store.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(30000);
+    const bool locked = lock.tryLock(BusyTimeoutMs);
+    QSqlError error;
+    const bool healthy = QFileInfo::exists(path) && tryOpen(error);
+    close();
+    if (!healthy && isDamage(error))
+        moveAside();
+    if (locked)
+        lock.unlock();
+}
+
+void SettingsStore::Private::moveAside()
+{
+    const auto taken = [](const QString &base) {
+        return std::any_of(CompanionSuffixes.begin(), CompanionSuffixes.end(),
+                           [&base](const QString &suffix) { return QFileInfo::exists(base + suffix); });
+    };
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; taken(target); ++n)
+        target = path + QStringLiteral(".damaged-") + stamp + QStringLiteral("-%1").arg(n);
+    QDir dir;
+    for (const QString &suffix : CompanionSuffixes) {
+        if (QFileInfo::exists(path + suffix))
+            dir.rename(path + suffix, target + suffix);
+    }
+}
+
+void SettingsStore::Private::close()
+{
+    m_open = false;
+    if (!QSqlDatabase::contains(connectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+std::optional<QString> SettingsStore::Private::read(const QString &section, const QString &key)
+{
+    for (int attempt = 0; attempt < WriteAttempts; ++attempt) {
+        const OpenResult opened = open(false);
+        if (opened == OpenResult::Failed && isBusy(lastOpenError))
+            continue;
+        if (opened != OpenResult::Ready)
+            return std::nullopt;
+        QSqlQuery query(QSqlDatabase::database(connectionName, false));
+        query.prepare(QStringLiteral("SELECT value FROM settings WHERE app = ? AND section = ? AND key = ?"));
+        query.addBindValue(ApplicationKey);
+        query.addBindValue(notNull(section));
+        query.addBindValue(notNull(key));
+        if (query.exec()) {
+            if (!query.next())
+                return std::nullopt;
+            return query.value(0).toString();
+        }
+        const QSqlError error = query.lastError();
+        query.finish();
+        if (isDamage(error)) {
+            close();
+            recoverFromDamage();
+        } else if (!isBusy(error)) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+bool SettingsStore::Private::write(const QString &section, const QString &key, const QString &value)
+{
+    for (int attempt = 0; attempt < WriteAttempts; ++attempt) {
+        const OpenResult opened = open(true);
+        if (opened == OpenResult::Failed && isBusy(lastOpenError))
+            continue;
+        if (opened != OpenResult::Ready)
+            return false;
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        QSqlError error;
+        {
+            // IMMEDIATE takes the write lock up front, so two writers queue in
+            // the busy handler instead of one of them failing at once.
+            QSqlQuery begin(db);
+            if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+                error = begin.lastError();
+        }
+        if (!error.isValid()) {
+            QSqlQuery upsert(db);
+            upsert.prepare(QStringLiteral("INSERT INTO settings (app, section, key, value) VALUES (?, ?, ?, ?) "
+                                          "ON CONFLICT (app, section, key) DO UPDATE SET value = excluded.value"));
+            upsert.addBindValue(ApplicationKey);
+            upsert.addBindValue(notNull(section));
+            upsert.addBindValue(notNull(key));
+            upsert.addBindValue(notNull(value));
+            const bool stored = upsert.exec();
+            if (!stored)
+                error = upsert.lastError();
+            upsert.finish();
+            QSqlQuery end(db);
+            if (stored && end.exec(QStringLiteral("COMMIT")))
+                return true;
+            if (stored)
+                error = end.lastError();
+            QSqlQuery rollback(db);
+            rollback.exec(QStringLiteral("ROLLBACK"));
+        }
+        if (isDamage(error)) {
+            db = QSqlDatabase();
+            close();
+            recoverFromDamage();
+        } else if (!isBusy(error)) {
+            return false;
+        } else {
+            QThread::msleep(20 * (attempt + 1));
+        }
+    }
+    return false;
+}
+
+SettingsStore::SettingsStore(const QString &path)
+    : d(std::make_unique<Private>(path.isEmpty() ? defaultPath() : path))
+{
+}
+
+SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::defaultPath()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    // A relative value is invalid by the XDG rules and is ignored.
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/fux0809/settings.sqlite");
+}
+
+QString SettingsStore::ReadSetting(SettingsSection section, const QString &key, const QString &defaultValue) const
+{
+    return d->read(SectionName(section), key).value_or(defaultValue);
+}
+
+bool SettingsStore::WriteSetting(SettingsSection section, const QString &key, const QString &value)
+{
+    return d->write(SectionName(section), key, value);
+}
+
+QString SettingsStore::path() const
+{
+    return d->path;
+}
+
+} // namespace fux

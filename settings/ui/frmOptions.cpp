@@ -1,0 +1,197 @@
+#include "settings/ui/frmOptions.h"
+
+#include "data/Coding.h"
+#include "settings/ProxyPort.h"
+#include "settings/io/SettingsStore.h"
+#include "settings/io/SettingsValues.h"
+#include "settings/TimeoutTable.h"
+#include "ui/components/WidgetFont.h"
+#include "ui/components/WidgetPlacement.h"
+#include "ui/components/WidgetSelectingLineEdit.h"
+#include "ui/components/WidgetWrapCheckBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <limits>
+
+namespace fux {
+
+namespace {
+constexpr int Int16Min = std::numeric_limits<int16_t>::min();
+constexpr int Int16Max = std::numeric_limits<int16_t>::max();
+
+QString flagText(const QCheckBox *box)
+{
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+frmOptions::frmOptions(SettingsStore &store, RuntimeSettingsData &settings, QWidget *opener)
+    : SecondaryWindow(QStringLiteral("Einstellungen"), QSize(8070, 3435), opener)
+    , m_store(store)
+    , m_settings(settings)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    buildControls();
+}
+
+const QColor &frmOptions::disabledFieldColour()
+{
+    static const QColor colour(212, 208, 200);
+    return colour;
+}
+
+void frmOptions::buildControls()
+{
+    using ui::addControl;
+    using Field = ui::WidgetSelectingLineEdit;
+
+    m_frame2 = addControl<QGroupBox>(this, QStringLiteral("Frame2"), {120, 120, 3255, 1455},
+                                     QStringLiteral("Programmstart"));
+    m_chkAutoDownload = addControl<ui::WidgetWrapCheckBox>(
+        m_frame2, QStringLiteral("chkAutoDownload"), {240, 360, 2775, 495},
+        QStringLiteral("Daten automatisch aus dem Internet herunterladen"));
+    m_chkAutoUpdate = addControl<QCheckBox>(m_frame2, QStringLiteral("chkAutoUpdate"), {240, 960, 2775, 255},
+                                            QStringLiteral("Automatisch auf Updates prüfen"));
+
+    m_frame3 = addControl<QGroupBox>(this, QStringLiteral("Frame3"), {120, 1680, 3255, 1455},
+                                     QStringLiteral("Servereinstellungen"));
+    auto *timeoutLabel =
+        addControl<QLabel>(m_frame3, QStringLiteral("Label1_4"), {120, 360, 1575, 855},
+                           QStringLiteral("Maximale Zeit, die auf den Server gewartet werden soll (Timeout):"));
+    timeoutLabel->setWordWrap(true);
+    timeoutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_cmbServerTimeout = addControl<QComboBox>(m_frame3, QStringLiteral("cmbServerTimeout"), {1800, 480, 1335, 315});
+    // "30 Sekunden" misses the list's text area by a pixel at the window font.
+    QFont listFont = ui::windowFont();
+    listFont.setPointSizeF(7.5);
+    m_cmbServerTimeout->setFont(listFont);
+    for (int position = 0; position < TimeoutEntryCount; ++position)
+        m_cmbServerTimeout->addItem(TimeoutText(position), TimeoutSeconds(position));
+
+    m_frame1 = addControl<QGroupBox>(this, QStringLiteral("Frame1"), {3600, 120, 4335, 2775},
+                                     QStringLiteral("Proxyeinstellungen"));
+    m_chkUsingProxy = addControl<QCheckBox>(m_frame1, QStringLiteral("chkUsingProxy"), {240, 480, 2175, 255},
+                                            QStringLiteral("Proxyserver verwenden"));
+    addControl<QLabel>(m_frame1, QStringLiteral("Label1_0"), {480, 960, 855, 255}, QStringLiteral("Adresse:"));
+    m_txtProxyServer = addControl<Field>(m_frame1, QStringLiteral("txtProxyServer"), {1440, 960, 2535, 285});
+    addControl<QLabel>(m_frame1, QStringLiteral("Label1_1"), {480, 1320, 855, 255}, QStringLiteral("Port:"));
+    m_txtProxyPort = addControl<Field>(m_frame1, QStringLiteral("txtProxyPort"), {1440, 1320, 855, 285});
+    addControl<QLabel>(m_frame1, QStringLiteral("Label1_2"), {480, 1920, 855, 255}, QStringLiteral("User:"));
+    m_txtProxyUser = addControl<Field>(m_frame1, QStringLiteral("txtProxyUser"), {1440, 1920, 2535, 285});
+    addControl<QLabel>(m_frame1, QStringLiteral("Label1_3"), {480, 2280, 855, 255}, QStringLiteral("Passwort:"));
+    m_txtProxyPassword = addControl<Field>(m_frame1, QStringLiteral("txtProxyPassword"), {1440, 2280, 2535, 285});
+    m_txtProxyPassword->setMaskCharacter(QLatin1Char('#'));
+
+    m_command1 =
+        addControl<QPushButton>(this, QStringLiteral("Command1"), {4920, 3000, 1455, 315}, QStringLiteral("OK"));
+    m_command1->setDefault(true);
+    m_command2 = addControl<QPushButton>(this, QStringLiteral("Command2"), {6480, 3000, 1455, 315},
+                                         QStringLiteral("Abbrechen"));
+
+    const QList<QWidget *> tabOrder = {m_chkAutoDownload, m_chkAutoUpdate,  m_cmbServerTimeout, m_chkUsingProxy,
+                                       m_txtProxyServer,  m_txtProxyPort,   m_txtProxyUser,     m_txtProxyPassword,
+                                       m_command1,        m_command2};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+
+    applyProxyRule();
+    connect(m_chkUsingProxy, &QCheckBox::toggled, this, &frmOptions::applyProxyRule);
+    connect(m_command1, &QPushButton::clicked, this, &frmOptions::acceptAndSave);
+    connect(m_command2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmOptions::applyProxyRule()
+{
+    const bool on = m_chkUsingProxy->isChecked();
+    const QColor background = on ? QColor(Qt::white) : disabledFieldColour();
+    for (QLineEdit *field : {m_txtProxyServer, m_txtProxyPort, m_txtProxyUser, m_txtProxyPassword}) {
+        field->setEnabled(on);
+        QPalette colours = field->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            colours.setColor(group, QPalette::Base, background);
+        field->setPalette(colours);
+    }
+}
+
+void frmOptions::SettingsLoad()
+{
+    for (int league = 0; league < 6; ++league) {
+        m_settings.UpdateStamp[league] =
+            readIntSetting(m_store, SettingsSection::Data, updateStampKey(league), 0,
+                           std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    }
+
+    // Only a stored 1 ticks a box; the toggled signal runs the proxy rule.
+    m_chkUsingProxy->setChecked(readFlagSetting(m_store, SettingsSection::Proxy, KeyProxyEnabled, false));
+    m_chkAutoDownload->setChecked(readFlagSetting(m_store, SettingsSection::Start, KeyAutoDownload, true));
+    m_chkAutoUpdate->setChecked(readFlagSetting(m_store, SettingsSection::Start, KeyAutoUpdate, true));
+
+    m_txtProxyServer->setText(m_store.ReadSetting(SettingsSection::Proxy, KeyProxyAddress));
+    m_txtProxyPort->setText(m_store.ReadSetting(SettingsSection::Proxy, KeyProxyPort));
+    m_txtProxyUser->setText(m_store.ReadSetting(SettingsSection::Proxy, KeyProxyUser));
+    m_txtProxyPassword->setText(ScrambleText(m_store.ReadSetting(SettingsSection::Proxy, KeyProxyPassword)));
+
+    m_cmbServerTimeout->setCurrentIndex(readIntSetting(m_store, SettingsSection::Server, KeyTimeout,
+                                                       DefaultTimeoutPosition, 0, TimeoutEntryCount - 1));
+
+    m_settings.Id = ScrambleText(m_store.ReadSetting(SettingsSection::Start, KeyId));
+    m_settings.Id0 = ScrambleText(m_store.ReadSetting(SettingsSection::Start, KeyId0));
+
+    m_settings.ServerTimeoutMs = TimeoutMilliseconds(m_cmbServerTimeout->currentIndex());
+
+    // An unreadable third part counts as unknown, so the start-up obtains it anew.
+    const QString id1 = m_store.ReadSetting(SettingsSection::Start, KeyId1);
+    m_settings.Id1 = int16_t(id1.isEmpty() ? -1 : settingToInt(ScrambleText(id1), -1, Int16Min, Int16Max));
+
+    SettingsSave();
+}
+
+void frmOptions::SettingsSave()
+{
+    m_store.WriteSetting(SettingsSection::Start, KeyAutoDownload, flagText(m_chkAutoDownload));
+    m_store.WriteSetting(SettingsSection::Start, KeyAutoUpdate, flagText(m_chkAutoUpdate));
+    m_store.WriteSetting(SettingsSection::Start, KeyId, ScrambleText(m_settings.Id));
+    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyEnabled, flagText(m_chkUsingProxy));
+    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyAddress, m_txtProxyServer->text());
+    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyPort, m_txtProxyPort->text());
+    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyUser, m_txtProxyUser->text());
+    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyPassword, ScrambleText(m_txtProxyPassword->text()));
+    m_store.WriteSetting(SettingsSection::Server, KeyTimeout,
+                         QString::number(m_cmbServerTimeout->currentIndex()));
+
+    if (const std::optional<int> port = ParseProxyPort(m_txtProxyPort->text()))
+        m_settings.ProxyPort = *port;
+    m_settings.ProxyAddress = m_txtProxyServer->text();
+    m_settings.ProxyUser = m_txtProxyUser->text();
+    m_settings.ProxyPassword = m_txtProxyPassword->text();
+    m_settings.ProxyEnabled = m_chkUsingProxy->isChecked();
+    m_settings.AutoDownload = m_chkAutoDownload->isChecked();
+    m_settings.AutoUpdateCheck = m_chkAutoUpdate->isChecked();
+    m_settings.ServerTimeoutMs = TimeoutMilliseconds(m_cmbServerTimeout->currentIndex());
+}
+
+int frmOptions::showModal()
+{
+    SettingsLoad();
+    return exec();
+}
+
+void frmOptions::LoadRuntimeSettings(SettingsStore &store, RuntimeSettingsData &settings)
+{
+    frmOptions window(store, settings);
+    window.SettingsLoad();
+}
+
+void frmOptions::acceptAndSave()
+{
+    SettingsSave();
+    accept();
+}
+
+} // namespace fux

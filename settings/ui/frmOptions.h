@@ -1,0 +1,67 @@
+#pragma once
+
+#include "settings/RuntimeSettings.h"
+#include "ui/components/SecondaryWindow.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace fux {
+
+class SettingsStore;
+
+namespace ui {
+class WidgetSelectingLineEdit;
+}
+
+// The options window: proxy, start-up behaviour and server time-out. Its load
+// step doubles as the program's settings loader (LoadRuntimeSettings).
+class frmOptions final : public ui::SecondaryWindow
+{
+    Q_OBJECT
+
+public:
+    frmOptions(SettingsStore &store, RuntimeSettingsData &settings, QWidget *opener = nullptr);
+
+    // Fills the window and settings from the store, then saves once so that
+    // the store holds every option (a first start writes the defaults).
+    void SettingsLoad();
+    // Store and settings from the window.
+    void SettingsSave();
+
+    // The preferences command: load, then show modally. OK saves.
+    int showModal();
+
+    // Start-up: runs the load step on a window that is never shown.
+    static void LoadRuntimeSettings(SettingsStore &store, RuntimeSettingsData &settings);
+
+    static const QColor &disabledFieldColour();
+
+private:
+    void buildControls();
+    void applyProxyRule();
+    void acceptAndSave();
+
+    SettingsStore &m_store;
+    RuntimeSettingsData &m_settings;
+
+    QGroupBox *m_frame2 = nullptr;
+    QCheckBox *m_chkAutoDownload = nullptr;
+    QCheckBox *m_chkAutoUpdate = nullptr;
+    QGroupBox *m_frame3 = nullptr;
+    QComboBox *m_cmbServerTimeout = nullptr;
+    QGroupBox *m_frame1 = nullptr;
+    QCheckBox *m_chkUsingProxy = nullptr;
+    ui::WidgetSelectingLineEdit *m_txtProxyServer = nullptr;
+    ui::WidgetSelectingLineEdit *m_txtProxyPort = nullptr;
+    ui::WidgetSelectingLineEdit *m_txtProxyUser = nullptr;
+    ui::WidgetSelectingLineEdit *m_txtProxyPassword = nullptr;
+    QPushButton *m_command1 = nullptr;
+    QPushButton *m_command2 = nullptr;
+};
+
+} // namespace fux

@@ -1,0 +1,31 @@
+#include "ui/components/SecondaryWindow.h"
+
+#include "core/AppInfo.h"
+#include "ui/components/WidgetFont.h"
+#include "ui/components/WidgetGeometry.h"
+
+#include <QShowEvent>
+
+namespace fux::ui {
+
+SecondaryWindow::SecondaryWindow(const QString &ownName, const QSize &sizeInTwips, QWidget *opener)
+    : QDialog(opener)
+{
+    setWindowTitle(fux::windowTitle(ownName));
+    // Set before the window makes its controls: one that turns its font bold
+    // starts from the window font.
+    useWindowFont(this);
+    setFixedSize(twips(sizeInTwips.width()), twips(sizeInTwips.height()));
+}
+
+void SecondaryWindow::showEvent(QShowEvent *event)
+{
+    // QDialog places the window by its own rule first; ours wins.
+    QDialog::showEvent(event);
+    // A spontaneous show is the window coming back from the task bar: it stays
+    // where the user left it.
+    if (!event->spontaneous())
+        centreOver(this, parentWidget());
+}
+
+} // namespace fux::ui
