@@ -9,6 +9,7 @@
 #include "data/SeasonCache.h"
 #include "settings/RuntimeSettings.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsValues.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/ctrStatusProgressBar.h"
 #include "update/Version.h"
@@ -111,7 +112,7 @@ void frmMain::Form_Load()
     ++m_waitCursorDepth;
 
     CurrentLeague = LeagueFromSetting(
-        m_services.store.ReadSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("0")));
+        m_services.store.ReadSetting(SettingsSection::Start, KeyLeague, QStringLiteral("0")));
     FillZoneColours();
 
     if (!m_offline)
@@ -138,15 +139,15 @@ void frmMain::completeMachineIdentifier()
     SettingsStore &store = m_services.store;
     if (RuntimeSettings.Id.isEmpty()) {
         RuntimeSettings.Id = GetAdapterAddress();
-        store.WriteSetting(SettingsSection::Start, QStringLiteral("id"), ScrambleText(RuntimeSettings.Id));
+        store.WriteSetting(SettingsSection::Start, KeyId, ScrambleText(RuntimeSettings.Id));
     }
     if (RuntimeSettings.Id0.isEmpty()) {
         RuntimeSettings.Id0 = GetComputerNameText();
-        store.WriteSetting(SettingsSection::Start, QStringLiteral("id0"), ScrambleText(RuntimeSettings.Id0));
+        store.WriteSetting(SettingsSection::Start, KeyId0, ScrambleText(RuntimeSettings.Id0));
     }
     if (RuntimeSettings.Id1 == -1) {
         RuntimeSettings.Id1 = GetOsCode();
-        store.WriteSetting(SettingsSection::Start, QStringLiteral("id1"),
+        store.WriteSetting(SettingsSection::Start, KeyId1,
                            ScrambleText(QString::number(RuntimeSettings.Id1)));
     }
 }
@@ -241,7 +242,7 @@ bool frmMain::ChangeLeague(LeagueId league)
         return false;
     CurrentLeague = league;
     const bool result = UpdateData(CurrentLeague);
-    m_services.store.WriteSetting(SettingsSection::Start, QStringLiteral("liga"),
+    m_services.store.WriteSetting(SettingsSection::Start, KeyLeague,
                                   QString::number(CurrentLeague));
     return result;
 }
