@@ -114,21 +114,21 @@ bool LoadSeason(DataServerClient &client, Standings &table, StatusProgress &stat
     Prompts &prompts = client.prompts();
 
     if (downloadFirst) {
-        const int code = client.DownloadLeague(table, status, league, stamp);
-        if (code == 0) {
+        const LeagueDownloadResult result = client.DownloadLeague(table, status, league, stamp);
+        if (result == LeagueDownloadResult::NewData) {
             SaveCache(store, league);
             return true;
         }
         LoadCache(store, prompts, status, league);
-        return code == 1;
+        return result == LeagueDownloadResult::Unchanged;
     }
 
     if (LoadCache(store, prompts, status, league))
         return true;
-    const int code = client.DownloadLeague(table, status, league, stamp);
-    if (code == 0)
+    const LeagueDownloadResult result = client.DownloadLeague(table, status, league, stamp);
+    if (result == LeagueDownloadResult::NewData)
         SaveCache(store, league);
-    return code != 2;
+    return result != LeagueDownloadResult::Failed;
 }
 
 } // namespace fux

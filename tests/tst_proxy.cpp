@@ -193,12 +193,12 @@ void TestProxy::leagueDownloadThroughProxy()
     RuntimeSettings.ProxyUser = ProxyUser;
     RuntimeSettings.ProxyPassword = QStringLiteral("falsch");
     DataServerClient client(*m_store, m_prompts);
-    QCOMPARE(client.DownloadLeague(TeamTable, status, 0, 3), 2);
+    QCOMPARE(client.DownloadLeague(TeamTable, status, 0, 3), LeagueDownloadResult::Failed);
     QCOMPARE(m_prompts.texts(), QStringList{NoConnectionMessage});
 
     m_prompts.shown.clear();
     RuntimeSettings.ProxyPassword = ProxyPassword;
-    QCOMPARE(client.DownloadLeague(TeamTable, status, 0, 3), 1);
+    QCOMPARE(client.DownloadLeague(TeamTable, status, 0, 3), LeagueDownloadResult::Unchanged);
     QVERIFY(m_prompts.shown.isEmpty());
     QCOMPARE(m_origin.requests.size(), 1);
 }
