@@ -288,7 +288,7 @@ void TestDataServerClient::hostSetting()
     if (written)
         useHost(stored);
     QCOMPARE(m_client->host(), host);
-    QCOMPARE(m_client->baseAddress(), QStringLiteral("http://") + host);
+    QCOMPARE(m_client->baseAddress(), ServerAddress(host));
 }
 
 void TestDataServerClient::serverAddresses_data()
