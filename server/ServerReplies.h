@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppInfo.h"
 #include "server/ServerSeasons.h"
 
 #include <QByteArray>
@@ -19,7 +20,7 @@ struct ServerOptions
 {
     ServiceMode mode = ServiceMode::Normal;
     QString news;
-    QString latestVersion = QStringLiteral("2.0.0");
+    QString latestVersion = ProgramVersion;
 };
 
 struct ServerRequest

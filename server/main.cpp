@@ -1,3 +1,4 @@
+#include "core/AppInfo.h"
 #include "data/ServerProtocol.h"
 #include "server/DataServer.h"
 #include "server/ServerPages.h"
@@ -46,7 +47,7 @@ int main(int argc, char *argv[])
                                         QStringLiteral("TEXT"), DefaultNewsText);
     const QCommandLineOption versionOption(QStringLiteral("latest-version"),
                                            QStringLiteral("The newest program version on offer."),
-                                           QStringLiteral("TEXT"), QStringLiteral("2.0.0"));
+                                           QStringLiteral("TEXT"), ProgramVersion);
     const QCommandLineOption seasonDirOption(QStringLiteral("season-dir"),
                                              QStringLiteral("Serve DIR/leagueN.txt (N = 0..5) where present."),
                                              QStringLiteral("DIR"));

@@ -25,6 +25,8 @@
 #include <QTest>
 #include <memory>
 
+Q_DECLARE_METATYPE(fux::LeagueDownloadResult)
+
 using namespace fux;
 using fux::test::RecordingPrompts;
 using fux::test::ScriptedHttpServer;
@@ -284,7 +286,7 @@ void DataServerClientTest::hostSetting()
     if (written)
         useHost(stored);
     QCOMPARE(m_client->host(), host);
-    QCOMPARE(m_client->baseAddress(), QStringLiteral("http://") + host);
+    QCOMPARE(m_client->baseAddress(), ServerAddress(host));
 }
 
 void DataServerClientTest::serverAddresses_data()
@@ -405,44 +407,48 @@ void DataServerClientTest::classifyReply()
 void DataServerClientTest::downloadLeague_data()
 {
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<int>("code");
+    QTest::addColumn<LeagueDownloadResult>("result");
     QTest::addColumn<QString>("message"); // empty: none
     QTest::addColumn<QString>("stamp");   // the stored stamp afterwards; "none" when not written
     QTest::addColumn<bool>("replaced");   // the league holds the reply's matches
 
     const QString none = QStringLiteral("none");
-    QTest::newRow("no connection") << QByteArray() << 2 << NoConnectionMessage << none << false;
-    QTest::newRow("refused marker") << RefusedMarker.toLatin1() << 2 << BlockedRequestMessage << none << false;
-    QTest::newRow("refused marker, CR LF") << (RefusedMarker.toLatin1() + "\r\n") << 2 << BlockedRequestMessage
+    const auto newData = LeagueDownloadResult::NewData;
+    const auto unchanged = LeagueDownloadResult::Unchanged;
+    const auto failed = LeagueDownloadResult::Failed;
+    QTest::newRow("no connection") << QByteArray() << failed << NoConnectionMessage << none << false;
+    QTest::newRow("refused marker") << RefusedMarker.toLatin1() << failed << BlockedRequestMessage << none << false;
+    QTest::newRow("refused marker, CR LF") << (RefusedMarker.toLatin1() + "\r\n") << failed << BlockedRequestMessage
                                            << none << false;
-    QTest::newRow("unchanged marker") << (UnchangedMarker.toLatin1() + "\r\n") << 1 << QString() << none << false;
-    QTest::newRow("status 1") << QByteArray("1\r\n") << 2 << UnavailableMessage << none << false;
-    QTest::newRow("status 2") << QByteArray("2\r\n") << 2 << NoConnectionMessage << none << false;
-    QTest::newRow("bare one-character body") << QByteArray("1") << 2 << NoConnectionMessage << none << false;
-    QTest::newRow("not-found page") << QByteArray("<p>Seite nicht gefunden</p>") << 2 << NoConnectionMessage << none
-                                    << false;
-    QTest::newRow("data with stamp") << toggled(SmallSeason + QStringLiteral("<>4711")) << 0 << QString()
+    QTest::newRow("unchanged marker") << (UnchangedMarker.toLatin1() + "\r\n") << unchanged << QString() << none
+                                      << false;
+    QTest::newRow("status 1") << QByteArray("1\r\n") << failed << UnavailableMessage << none << false;
+    QTest::newRow("status 2") << QByteArray("2\r\n") << failed << NoConnectionMessage << none << false;
+    QTest::newRow("bare one-character body") << QByteArray("1") << failed << NoConnectionMessage << none << false;
+    QTest::newRow("not-found page") << QByteArray("<p>Seite nicht gefunden</p>") << failed << NoConnectionMessage
+                                    << none << false;
+    QTest::newRow("data with stamp") << toggled(SmallSeason + QStringLiteral("<>4711")) << newData << QString()
                                      << QStringLiteral("4711") << true;
     QTest::newRow("data, further lines ignored") << (toggled(SmallSeason + QStringLiteral("<>4711")) + "\r\nzwei\n")
-                                                 << 0 << QString() << QStringLiteral("4711") << true;
-    QTest::newRow("data without separator") << toggled(SmallSeason) << 0 << QString() << none << true;
-    QTest::newRow("data with a broken stamp") << toggled(SmallSeason + QStringLiteral("<>47x1")) << 0 << QString()
+                                                 << newData << QString() << QStringLiteral("4711") << true;
+    QTest::newRow("data without separator") << toggled(SmallSeason) << newData << QString() << none << true;
+    QTest::newRow("data with a broken stamp") << toggled(SmallSeason + QStringLiteral("<>47x1")) << newData << QString()
                                               << none << true;
-    QTest::newRow("separator and stamp, no data") << toggled(QStringLiteral("<>4711")) << 2 << NoConnectionMessage
+    QTest::newRow("separator and stamp, no data") << toggled(QStringLiteral("<>4711")) << failed << NoConnectionMessage
                                                   << none << false;
-    QTest::newRow("garbage page") << QByteArray("<html><body>Proxy Error: 502 Bad Gateway</body></html>") << 2
+    QTest::newRow("garbage page") << QByteArray("<html><body>Proxy Error: 502 Bad Gateway</body></html>") << failed
                                   << NoConnectionMessage << none << false;
-    QTest::newRow("toggled garbage with stamp") << toggled(QStringLiteral("Fehler;Fehler<>99")) << 2
+    QTest::newRow("toggled garbage with stamp") << toggled(QStringLiteral("Fehler;Fehler<>99")) << failed
                                                 << NoConnectionMessage << none << false;
     QTest::newRow("six fields, none placeable") << toggled(QStringLiteral("x|y|1|2|a|b;0|1508082030|1|2|1|1<>99"))
-                                                << 2 << NoConnectionMessage << none << false;
+                                                << failed << NoConnectionMessage << none << false;
 }
 
 void DataServerClientTest::downloadLeague()
 {
     // Each reply form of the league request gives its code and message; only accepted data moves data and stamp.
     QFETCH(QByteArray, body);
-    QFETCH(int, code);
+    QFETCH(LeagueDownloadResult, result);
     QFETCH(QString, message);
     QFETCH(QString, stamp);
     QFETCH(bool, replaced);
@@ -457,7 +463,7 @@ void DataServerClientTest::downloadLeague()
     before.HomeGoals = 7;
     m_session->season()(0, 1, 0) = before;
 
-    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, 1, 17), code);
+    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, 1, 17), result);
     QCOMPARE(m_status.text(), QStringLiteral("Download..."));
     if (message.isEmpty()) {
         QVERIFY(m_prompts.shown.isEmpty());
@@ -488,8 +494,8 @@ void DataServerClientTest::downloadRequest()
     QVERIFY(server.listen());
     server.setBody(UnchangedMarker.toLatin1());
     useHost(server.hostAndPort());
-    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, 5, 123456), 1);
-    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, 0, -3), 1);
+    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, 5, 123456), LeagueDownloadResult::Unchanged);
+    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, 0, -3), LeagueDownloadResult::Unchanged);
     QCOMPARE(server.requests.size(), 2);
     QCOMPARE(server.requests.at(0).target, QByteArray("/fux/ud/gd0809.php?l=6&ui=123456"));
     QCOMPARE(server.requests.at(1).target, QByteArray("/fux/ud/gd0809.php?l=1&ui=-3"));
@@ -515,7 +521,7 @@ void DataServerClientTest::bundledServerExchange()
             QVERIFY(!m_session->season()(slot, league, 0).Home.isEmpty());
             QVERIFY(!m_session->season()(slot, league, MatchdayCount(league) - 1).Away.isEmpty());
         }
-        QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, league, stamp), 1);
+        QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, league, stamp), LeagueDownloadResult::Unchanged);
     }
     QVERIFY(m_prompts.shown.isEmpty());
 
@@ -560,7 +566,7 @@ void DataServerClientTest::bundledServerModes()
     QVERIFY2(server.start(QStringLiteral(FUX_DATASERVER_PATH), {QStringLiteral("--mode"), mode}),
              qPrintable(server.errorText()));
     useHost(server.hostAndPort());
-    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, 0, 0), 2);
+    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, 0, 0), LeagueDownloadResult::Failed);
     QCOMPARE(m_prompts.texts(), QStringList{message});
     QCOMPARE(stampSetting(*m_store, 0), QStringLiteral("none"));
 #endif

@@ -366,7 +366,7 @@ void EndToEndTest::htmlAndDataFileExportImportIntoSecondStore()
             at = text.indexOf(team, at);
             QVERIFY2(at >= 0, qPrintable(team));
         }
-        QVERIFY(text.contains(QStringLiteral("http://") + rig.server.hostAndPort() + QStringLiteral("/fux/i/")));
+        QVERIFY(text.contains(ServerAddress(rig.server.hostAndPort(), QStringLiteral("/fux/i/"))));
         if (m_real)
             QVERIFY(bytes.contains("Bayern M\xfcnchen"));
         rig.prompts.shown.clear();

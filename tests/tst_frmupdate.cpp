@@ -1,6 +1,7 @@
 #include "update/ui/frmUpdate.h"
 
 #include "core/AppInfo.h"
+#include "data/ServerProtocol.h"
 #include "testsupport/ClientRig.h"
 #include "testsupport/DataServerProcess.h"
 #include "testsupport/ModalDriver.h"
@@ -255,7 +256,7 @@ void FrmUpdateTest::downloadFromDataServer()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("cmdDownload")), Qt::LeftButton);
     QCOMPARE(m_desktop.opened.size(), 1);
-    QVERIFY2(m_desktop.opened.first().startsWith(QStringLiteral("http://") + m_server.hostAndPort() + QLatin1Char('/')),
+    QVERIFY2(m_desktop.opened.first().startsWith(ServerAddress(m_server.hostAndPort(), QStringLiteral("/"))),
              qPrintable(m_desktop.opened.first()));
     QVERIFY(m_rig->prompts.shown.isEmpty());
     QVERIFY(window.isVisible());

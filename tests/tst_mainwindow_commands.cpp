@@ -1,5 +1,6 @@
 #include "core/AppInfo.h"
 #include "core/Season.h"
+#include "data/ServerProtocol.h"
 #include "reports/PrintReport.h"
 #include "testsupport/MainWindowRig.h"
 #include "testsupport/ModalDriver.h"
@@ -369,7 +370,7 @@ void MainWindowCommandsTest::webPageCommands()
     QWidget *widget = commands.rig.control<QWidget>(control);
     QVERIFY(widget);
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() - 4, widget->height() / 2));
-    const QString expected = QStringLiteral("http://") + commands.rig.server.hostAndPort() + path;
+    const QString expected = ServerAddress(commands.rig.server.hostAndPort(), path);
     QCOMPARE(commands.rig.desktop.opened, QStringList{expected});
     QVERIFY(commands.rig.prompts.shown.isEmpty());
     if (control == QLatin1String("lblInfoURL"))

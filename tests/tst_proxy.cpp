@@ -196,12 +196,12 @@ void ProxyTest::leagueDownloadThroughProxy()
     DataServerClient client(*m_store, m_prompts, m_settings);
     SeasonData season;
     Standings table;
-    QCOMPARE(client.DownloadLeague(season, table, status, 0, 3), 2);
+    QCOMPARE(client.DownloadLeague(season, table, status, 0, 3), LeagueDownloadResult::Failed);
     QCOMPARE(m_prompts.texts(), QStringList{NoConnectionMessage});
 
     m_prompts.shown.clear();
     m_settings.ProxyPassword = ProxyPassword;
-    QCOMPARE(client.DownloadLeague(season, table, status, 0, 3), 1);
+    QCOMPARE(client.DownloadLeague(season, table, status, 0, 3), LeagueDownloadResult::Unchanged);
     QVERIFY(m_prompts.shown.isEmpty());
     QCOMPARE(m_origin.requests.size(), 1);
 }

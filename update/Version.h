@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AppInfo.h"
 #include "data/ServerProtocol.h"
 
 #include <QString>
@@ -37,7 +38,7 @@ UpdateSituation DecideUpdateSituation(const QString &installed, const QString &s
 // What the start-up check tells the user about an answer of GetLatestVersion.
 enum class StartupUpdateNotice { Nothing, NewVersion, Unreachable };
 StartupUpdateNotice DecideStartupUpdateNotice(const QString &latest,
-                                              const QString &installed = QStringLiteral("2.0.0"));
+                                              const QString &installed = ProgramVersion);
 
 // An answer of the download request that may go to the desktop: three
 // characters or more and an http or https address. The answer arrives

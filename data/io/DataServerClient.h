@@ -24,6 +24,13 @@ extern const QString UnavailableMessage;    // service switched off for now
 // Bodies larger than this are no reply of the data server.
 inline constexpr qint64 MaxReplyBytes = 4 * 1024 * 1024;
 
+// What a league download came to.
+enum class LeagueDownloadResult {
+    NewData,   // the reply's data is parsed into the season, its stamp stored
+    Unchanged, // the server has nothing newer than the stamp sent
+    Failed,    // nothing changed; any message is already shown
+};
+
 // Seconds from 1970-01-01 00:00:00 to the local date and time d, minus 7200.
 int32_t UnixTime(const QDateTime &d);
 
@@ -44,9 +51,8 @@ public:
     // The first line of the league data reply as received.
     QString RequestLeagueData(StatusProgress &status, LeagueId league, int32_t stamp);
 
-    // 0 new data parsed into season, 1 no newer data, 2 failure (already shown).
-    int DownloadLeague(SeasonData &season, Standings &table, StatusProgress &status, LeagueId league,
-                       int32_t stamp);
+    LeagueDownloadResult DownloadLeague(SeasonData &season, Standings &table, StatusProgress &status,
+                                        LeagueId league, int32_t stamp);
 
     QString host() const;       // "Server"/"Host", default DefaultServerHost
     QString baseAddress() const; // ServerAddress(host())

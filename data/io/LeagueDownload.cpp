@@ -33,26 +33,26 @@ QString DataServerClient::RequestLeagueData(StatusProgress &status, LeagueId lea
     return HttpGet(path, true, ConnectionFailedText);
 }
 
-int DataServerClient::DownloadLeague(SeasonData &season, Standings &table, StatusProgress &status,
-                                     LeagueId league, int32_t stamp)
+LeagueDownloadResult DataServerClient::DownloadLeague(SeasonData &season, Standings &table, StatusProgress &status,
+                                                      LeagueId league, int32_t stamp)
 {
     if (league < 0 || league >= LeagueCount)
-        return 2;
+        return LeagueDownloadResult::Failed;
 
     const LeagueReply reply = ClassifyLeagueReply(RequestLeagueData(status, league, stamp));
     switch (reply.kind) {
     case LeagueReplyKind::Unchanged:
-        return 1;
+        return LeagueDownloadResult::Unchanged;
     case LeagueReplyKind::Refused:
         m_prompts.message(BlockedRequestMessage, MessageIcon::Exclamation);
-        return 2;
+        return LeagueDownloadResult::Failed;
     case LeagueReplyKind::Unavailable:
         m_prompts.message(UnavailableMessage, MessageIcon::Exclamation);
-        return 2;
+        return LeagueDownloadResult::Failed;
     case LeagueReplyKind::NoConnection:
     case LeagueReplyKind::Busy:
         m_prompts.message(NoConnectionMessage, MessageIcon::Exclamation);
-        return 2;
+        return LeagueDownloadResult::Failed;
     case LeagueReplyKind::Data:
         break;
     }
@@ -61,7 +61,7 @@ int DataServerClient::DownloadLeague(SeasonData &season, Standings &table, Statu
     // neither empty the league nor move its stamp.
     if (!HoldsSeasonEntry(reply.data)) {
         m_prompts.message(NoConnectionMessage, MessageIcon::Exclamation);
-        return 2;
+        return LeagueDownloadResult::Failed;
     }
     if (reply.stamp) {
         m_settings.UpdateStamp[size_t(league)] = *reply.stamp;
@@ -69,7 +69,7 @@ int DataServerClient::DownloadLeague(SeasonData &season, Standings &table, Statu
                              QString::number(*reply.stamp));
     }
     ParseSeason(season, table, reply.data, status, league);
-    return 0;
+    return LeagueDownloadResult::NewData;
 }
 
 } // namespace fux

@@ -63,24 +63,25 @@ bool LoadSeason(DataServerClient &client, Session &session, StatusProgress &stat
     Prompts &prompts = client.prompts();
 
     if (downloadFirst) {
-        const int code = client.DownloadLeague(session.season(), session.table(), status, league, stamp);
-        if (code == 0) {
+        const LeagueDownloadResult result =
+            client.DownloadLeague(session.season(), session.table(), status, league, stamp);
+        if (result == LeagueDownloadResult::NewData) {
             SaveCache(store, session.season(), league);
             session.notifySeasonChanged(league);
             return true;
         }
         LoadCache(store, prompts, status, session, league);
-        return code == 1;
+        return result == LeagueDownloadResult::Unchanged;
     }
 
     if (LoadCache(store, prompts, status, session, league))
         return true;
-    const int code = client.DownloadLeague(session.season(), session.table(), status, league, stamp);
-    if (code == 0) {
+    const LeagueDownloadResult result = client.DownloadLeague(session.season(), session.table(), status, league, stamp);
+    if (result == LeagueDownloadResult::NewData) {
         SaveCache(store, session.season(), league);
         session.notifySeasonChanged(league);
     }
-    return code != 2;
+    return result != LeagueDownloadResult::Failed;
 }
 
 } // namespace fux

@@ -7,6 +7,7 @@
 #include "data/Windows1252.h"
 #include "core/Session.h"
 #include "settings/io/SettingsStore.h"
+#include "settings/io/SettingsValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,23 +35,18 @@ const QString ImportedText = QStringLiteral("Daten wurden erfolgreich importiert
 struct SettingsField
 {
     SettingsSection section;
-    const char *key;
+    const QString &key;
     const char *exportDefault;
 };
 
 // Fields 7..13 in file order.
 const SettingsField SettingsFields[] = {
-    {SettingsSection::Start, "autodl", "0"}, {SettingsSection::Start, "autoup", "0"},
-    {SettingsSection::Proxy, "en", "0"},     {SettingsSection::Proxy, "Address", ""},
-    {SettingsSection::Proxy, "Port", "0"},   {SettingsSection::Proxy, "User", ""},
-    {SettingsSection::Proxy, "Pass", ""},
+    {SettingsSection::Start, KeyAutoDownload, "0"}, {SettingsSection::Start, KeyAutoUpdate, "0"},
+    {SettingsSection::Proxy, KeyProxyEnabled, "0"}, {SettingsSection::Proxy, KeyProxyAddress, ""},
+    {SettingsSection::Proxy, KeyProxyPort, "0"},    {SettingsSection::Proxy, KeyProxyUser, ""},
+    {SettingsSection::Proxy, KeyProxyPassword, ""},
 };
 constexpr int PortField = 10; // 0-based index of the proxy port
-
-QString dataKey(int league)
-{
-    return QStringLiteral("08") + QString::number(league);
-}
 
 bool isFlagField(const QString &field)
 {
@@ -98,7 +94,7 @@ QString BuildDataFields(const SettingsStore &store)
 {
     QStringList fields;
     for (int league = 0; league < LeagueCount; ++league)
-        fields.append(store.ReadSetting(SettingsSection::Data, dataKey(league)));
+        fields.append(store.ReadSetting(SettingsSection::Data, seasonCacheKey(league)));
     return fields.join(DataFileSeparator);
 }
 
@@ -106,9 +102,8 @@ QString BuildSettingsFields(const SettingsStore &store)
 {
     QStringList fields;
     for (const SettingsField &field : SettingsFields) {
-        QString value = store.ReadSetting(field.section, QString::fromLatin1(field.key),
-                                          QString::fromLatin1(field.exportDefault));
-        if (value.isEmpty() && qstrcmp(field.key, "Port") == 0)
+        QString value = store.ReadSetting(field.section, field.key, QString::fromLatin1(field.exportDefault));
+        if (value.isEmpty() && field.key == KeyProxyPort)
             value = QStringLiteral("0");
         fields.append(value);
     }
@@ -214,10 +209,9 @@ bool ImportDataFile(SettingsStore &store, Prompts &prompts, DataServerClient &cl
     }
 
     for (int league = 0; league < LeagueCount; ++league)
-        store.WriteSetting(SettingsSection::Data, dataKey(league), fields->at(league));
+        store.WriteSetting(SettingsSection::Data, seasonCacheKey(league), fields->at(league));
     for (int i = 0; i < int(std::size(SettingsFields)); ++i)
-        store.WriteSetting(SettingsFields[i].section, QString::fromLatin1(SettingsFields[i].key),
-                           fields->at(LeagueCount + i));
+        store.WriteSetting(SettingsFields[i].section, SettingsFields[i].key, fields->at(LeagueCount + i));
 
     // The options first, so that a league that has to be downloaded already
     // goes through the imported proxy.

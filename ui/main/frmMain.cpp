@@ -10,6 +10,7 @@
 #include "data/io/SeasonCache.h"
 #include "core/Session.h"
 #include "settings/io/SettingsStore.h"
+#include "settings/io/SettingsValues.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/ctrStatusProgressBar.h"
 #include "update/Version.h"
@@ -113,7 +114,7 @@ void frmMain::Form_Load()
     ++m_waitCursorDepth;
 
     session().setCurrentLeague(LeagueFromSetting(
-        m_services.store.ReadSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("0"))));
+        m_services.store.ReadSetting(SettingsSection::Start, KeyLeague, QStringLiteral("0"))));
 
     if (!m_offline)
         showNewsLine();
@@ -138,15 +139,15 @@ void frmMain::completeMachineIdentifier()
     SettingsStore &store = m_services.store;
     if (session().settings().Id.isEmpty()) {
         session().settings().Id = GetAdapterAddress();
-        store.WriteSetting(SettingsSection::Start, QStringLiteral("id"), ScrambleText(session().settings().Id));
+        store.WriteSetting(SettingsSection::Start, KeyId, ScrambleText(session().settings().Id));
     }
     if (session().settings().Id0.isEmpty()) {
         session().settings().Id0 = GetComputerNameText();
-        store.WriteSetting(SettingsSection::Start, QStringLiteral("id0"), ScrambleText(session().settings().Id0));
+        store.WriteSetting(SettingsSection::Start, KeyId0, ScrambleText(session().settings().Id0));
     }
     if (session().settings().Id1 == -1) {
         session().settings().Id1 = GetOsCode();
-        store.WriteSetting(SettingsSection::Start, QStringLiteral("id1"),
+        store.WriteSetting(SettingsSection::Start, KeyId1,
                            ScrambleText(QString::number(session().settings().Id1)));
     }
 }
@@ -239,7 +240,7 @@ bool frmMain::ChangeLeague(LeagueId league)
         return false;
     session().setCurrentLeague(league);
     const bool result = UpdateData(league);
-    m_services.store.WriteSetting(SettingsSection::Start, QStringLiteral("liga"), QString::number(league));
+    m_services.store.WriteSetting(SettingsSection::Start, KeyLeague, QString::number(league));
     return result;
 }
 
