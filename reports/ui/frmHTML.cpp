@@ -10,6 +10,7 @@
 #include "settings/io/SettingsStore.h"
 #include "settings/io/SettingsValues.h"
 #include "ui/components/WidgetGeometry.h"
+#include "ui/components/WidgetPlacement.h"
 #include "core/clsCommonDialog.h"
 
 #include <QCheckBox>
@@ -36,44 +37,29 @@ frmHTML::frmHTML(const Session &session, SettingsStore &store, Prompts &prompts,
 {
     setObjectName(QStringLiteral("frmHTML"));
 
-    auto *frame = new QGroupBox(QStringLiteral("Einstellungen"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    placeTwips(frame, 120, 60, 4575, 2535);
+    auto *frame = addControl<QGroupBox>(this, QStringLiteral("Frame1"), {120, 60, 4575, 2535},
+                                        QStringLiteral("Einstellungen"));
 
-    m_cmbLiga = new QComboBox(frame);
-    m_cmbLiga->setObjectName(QStringLiteral("cmbLiga"));
-    placeTwips(m_cmbLiga, 240, 360, 4095, 315);
-
-    m_cmbDay = new QComboBox(frame);
-    m_cmbDay->setObjectName(QStringLiteral("cmbDay"));
-    placeTwips(m_cmbDay, 240, 780, 4095, 315);
-
-    m_chkExportTable = new QCheckBox(QStringLiteral("Tabelle exportieren"), frame);
-    m_chkExportTable->setObjectName(QStringLiteral("chkExportTable"));
+    m_cmbLiga = addControl<QComboBox>(frame, QStringLiteral("cmbLiga"), {240, 360, 4095, 315});
+    m_cmbDay = addControl<QComboBox>(frame, QStringLiteral("cmbDay"), {240, 780, 4095, 315});
+    m_chkExportTable = addControl<QCheckBox>(frame, QStringLiteral("chkExportTable"), {240, 1215, 2055, 255},
+                                             QStringLiteral("Tabelle exportieren"));
     m_chkExportTable->setChecked(true);
-    placeTwips(m_chkExportTable, 240, 1215, 2055, 255);
 
-    m_chkExportDay = new QCheckBox(QStringLiteral("Spieltag exportieren"), frame);
-    m_chkExportDay->setObjectName(QStringLiteral("chkExportDay"));
+    m_chkExportDay = addControl<QCheckBox>(frame, QStringLiteral("chkExportDay"), {2340, 1215, 2055, 255},
+                                           QStringLiteral("Spieltag exportieren"));
     m_chkExportDay->setChecked(true);
-    placeTwips(m_chkExportDay, 2340, 1215, 2055, 255);
 
-    auto *label = new QLabel(QStringLiteral("Favorisierte Mannschaft:"), frame);
-    label->setObjectName(QStringLiteral("Label1"));
-    placeTwips(label, 240, 1620, 4095, 255);
+    addControl<QLabel>(frame, QStringLiteral("Label1"), {240, 1620, 4095, 255},
+                       QStringLiteral("Favorisierte Mannschaft:"));
 
-    m_cmbTeams = new QComboBox(frame);
-    m_cmbTeams->setObjectName(QStringLiteral("cmbTeams"));
-    placeTwips(m_cmbTeams, 240, 1920, 4095, 315);
-
-    m_cmdGenerate = new QPushButton(QStringLiteral("Exportieren"), this);
-    m_cmdGenerate->setObjectName(QStringLiteral("cmdGenerate"));
+    m_cmbTeams = addControl<QComboBox>(frame, QStringLiteral("cmbTeams"), {240, 1920, 4095, 315});
+    m_cmdGenerate = addControl<QPushButton>(this, QStringLiteral("cmdGenerate"), {1935, 2745, 1335, 375},
+                                            QStringLiteral("Exportieren"));
     m_cmdGenerate->setDefault(true);
-    placeTwips(m_cmdGenerate, 1935, 2745, 1335, 375);
 
-    m_cmdCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    placeTwips(m_cmdCancel, 3360, 2745, 1335, 375);
+    m_cmdCancel = addControl<QPushButton>(this, QStringLiteral("cmdCancel"), {3360, 2745, 1335, 375},
+                                          QStringLiteral("Abbrechen"));
 
     for (int league = 0; league < LeagueCount; ++league)
         m_cmbLiga->addItem(LeagueName(league, false));

@@ -5,6 +5,7 @@
 #include "settings/io/SettingsStore.h"
 #include "settings/io/SettingsValues.h"
 #include "ui/components/WidgetGeometry.h"
+#include "ui/components/WidgetPlacement.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -59,13 +60,9 @@ frmStats::frmStats(Session &session, SettingsStore &store, QWidget *owner)
     setFont(dialogFont);
     m_painter.setColours(palette().color(QPalette::Base), palette().color(QPalette::Text));
 
-    m_picture = new ChartArea(m_image, this);
-    m_picture->setObjectName(QStringLiteral("Picture1"));
-    placeTwips(m_picture, 120, 120, ChartWidth, ChartHeight);
-
-    m_loadData = new QLabel(QStringLiteral("Lade Daten..."), m_picture);
-    m_loadData->setObjectName(QStringLiteral("lblLoadData"));
-    placeTwips(m_loadData, 0, 1680, ChartWidth, 255);
+    m_picture = addControl<ChartArea>(this, QStringLiteral("Picture1"), {120, 120, ChartWidth, ChartHeight}, m_image);
+    m_loadData = addControl<QLabel>(m_picture, QStringLiteral("lblLoadData"), {0, 1680, ChartWidth, 255},
+                                    QStringLiteral("Lade Daten..."));
     m_loadData->setAlignment(Qt::AlignCenter);
     QFont loadFont;
     loadFont.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
@@ -73,21 +70,11 @@ frmStats::frmStats(Session &session, SettingsStore &store, QWidget *owner)
     loadFont.setBold(true);
     m_loadData->setFont(loadFont);
 
-    auto *label1 = new QLabel(QStringLiteral("Auswahl:"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    placeTwips(label1, 120, 4140, 735, 255);
-
-    m_leagues = new QComboBox(this);
-    m_leagues->setObjectName(QStringLiteral("cmbLiga"));
-    placeTwips(m_leagues, 840, 4080, 1815, 315);
-
-    m_teams = new QComboBox(this);
-    m_teams->setObjectName(QStringLiteral("cmbTeam"));
-    placeTwips(m_teams, 2760, 4080, 2535, 315);
-
-    auto *label2 = new QLabel(QStringLiteral("Mögliche Platzierungen sind dunkel hinterlegt"), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    placeTwips(label2, 5400, 4080, 3495, 255);
+    addControl<QLabel>(this, QStringLiteral("Label1"), {120, 4140, 735, 255}, QStringLiteral("Auswahl:"));
+    m_leagues = addControl<QComboBox>(this, QStringLiteral("cmbLiga"), {840, 4080, 1815, 315});
+    m_teams = addControl<QComboBox>(this, QStringLiteral("cmbTeam"), {2760, 4080, 2535, 315});
+    addControl<QLabel>(this, QStringLiteral("Label2"), {5400, 4080, 3495, 255},
+                       QStringLiteral("Mögliche Platzierungen sind dunkel hinterlegt"));
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
