@@ -6,6 +6,9 @@ FUX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 FUX_BUILD="${FUX_BUILD:-$FUX_ROOT/build}"
 # Lets ccache share objects between checkouts of the same tree.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$FUX_ROOT")}"
+# The libraries compile against precompiled Qt headers; ccache reuses objects
+# made with them only when it may ignore the header's time stamps.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 
 FUX_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
