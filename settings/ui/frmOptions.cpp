@@ -51,22 +51,22 @@ void frmOptions::buildControls()
     using ui::addControl;
     using Field = ui::WidgetSelectingLineEdit;
 
-    m_frame2 = addControl<QGroupBox>(this, QStringLiteral("Frame2"), {120, 120, 3255, 1455},
+    m_startFrame = addControl<QGroupBox>(this, QStringLiteral("Frame2"), {120, 120, 3255, 1455},
                                      QStringLiteral("Programmstart"));
     m_chkAutoDownload = addControl<ui::WidgetWrapCheckBox>(
-        m_frame2, QStringLiteral("chkAutoDownload"), {240, 360, 2775, 495},
+        m_startFrame, QStringLiteral("chkAutoDownload"), {240, 360, 2775, 495},
         QStringLiteral("Daten automatisch aus dem Internet herunterladen"));
-    m_chkAutoUpdate = addControl<QCheckBox>(m_frame2, QStringLiteral("chkAutoUpdate"), {240, 960, 2775, 255},
+    m_chkAutoUpdate = addControl<QCheckBox>(m_startFrame, QStringLiteral("chkAutoUpdate"), {240, 960, 2775, 255},
                                             QStringLiteral("Automatisch auf Updates prüfen"));
 
-    m_frame3 = addControl<QGroupBox>(this, QStringLiteral("Frame3"), {120, 1680, 3255, 1455},
+    m_serverFrame = addControl<QGroupBox>(this, QStringLiteral("Frame3"), {120, 1680, 3255, 1455},
                                      QStringLiteral("Servereinstellungen"));
     auto *timeoutLabel =
-        addControl<QLabel>(m_frame3, QStringLiteral("Label1_4"), {120, 360, 1575, 855},
+        addControl<QLabel>(m_serverFrame, QStringLiteral("Label1_4"), {120, 360, 1575, 855},
                            QStringLiteral("Maximale Zeit, die auf den Server gewartet werden soll (Timeout):"));
     timeoutLabel->setWordWrap(true);
     timeoutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_cmbServerTimeout = addControl<QComboBox>(m_frame3, QStringLiteral("cmbServerTimeout"), {1800, 480, 1335, 315});
+    m_cmbServerTimeout = addControl<QComboBox>(m_serverFrame, QStringLiteral("cmbServerTimeout"), {1800, 480, 1335, 315});
     // "30 Sekunden" misses the list's text area by a pixel at the window font.
     QFont listFont = ui::windowFont();
     listFont.setPointSizeF(7.5);
@@ -74,36 +74,36 @@ void frmOptions::buildControls()
     for (int position = 0; position < TimeoutEntryCount; ++position)
         m_cmbServerTimeout->addItem(TimeoutText(position), TimeoutSeconds(position));
 
-    m_frame1 = addControl<QGroupBox>(this, QStringLiteral("Frame1"), {3600, 120, 4335, 2775},
+    m_proxyFrame = addControl<QGroupBox>(this, QStringLiteral("Frame1"), {3600, 120, 4335, 2775},
                                      QStringLiteral("Proxyeinstellungen"));
-    m_chkUsingProxy = addControl<QCheckBox>(m_frame1, QStringLiteral("chkUsingProxy"), {240, 480, 2175, 255},
+    m_chkUsingProxy = addControl<QCheckBox>(m_proxyFrame, QStringLiteral("chkUsingProxy"), {240, 480, 2175, 255},
                                             QStringLiteral("Proxyserver verwenden"));
-    addControl<QLabel>(m_frame1, QStringLiteral("Label1_0"), {480, 960, 855, 255}, QStringLiteral("Adresse:"));
-    m_txtProxyServer = addControl<Field>(m_frame1, QStringLiteral("txtProxyServer"), {1440, 960, 2535, 285});
-    addControl<QLabel>(m_frame1, QStringLiteral("Label1_1"), {480, 1320, 855, 255}, QStringLiteral("Port:"));
-    m_txtProxyPort = addControl<Field>(m_frame1, QStringLiteral("txtProxyPort"), {1440, 1320, 855, 285});
-    addControl<QLabel>(m_frame1, QStringLiteral("Label1_2"), {480, 1920, 855, 255}, QStringLiteral("User:"));
-    m_txtProxyUser = addControl<Field>(m_frame1, QStringLiteral("txtProxyUser"), {1440, 1920, 2535, 285});
-    addControl<QLabel>(m_frame1, QStringLiteral("Label1_3"), {480, 2280, 855, 255}, QStringLiteral("Passwort:"));
-    m_txtProxyPassword = addControl<Field>(m_frame1, QStringLiteral("txtProxyPassword"), {1440, 2280, 2535, 285});
+    addControl<QLabel>(m_proxyFrame, QStringLiteral("Label1_0"), {480, 960, 855, 255}, QStringLiteral("Adresse:"));
+    m_txtProxyServer = addControl<Field>(m_proxyFrame, QStringLiteral("txtProxyServer"), {1440, 960, 2535, 285});
+    addControl<QLabel>(m_proxyFrame, QStringLiteral("Label1_1"), {480, 1320, 855, 255}, QStringLiteral("Port:"));
+    m_txtProxyPort = addControl<Field>(m_proxyFrame, QStringLiteral("txtProxyPort"), {1440, 1320, 855, 285});
+    addControl<QLabel>(m_proxyFrame, QStringLiteral("Label1_2"), {480, 1920, 855, 255}, QStringLiteral("User:"));
+    m_txtProxyUser = addControl<Field>(m_proxyFrame, QStringLiteral("txtProxyUser"), {1440, 1920, 2535, 285});
+    addControl<QLabel>(m_proxyFrame, QStringLiteral("Label1_3"), {480, 2280, 855, 255}, QStringLiteral("Passwort:"));
+    m_txtProxyPassword = addControl<Field>(m_proxyFrame, QStringLiteral("txtProxyPassword"), {1440, 2280, 2535, 285});
     m_txtProxyPassword->setMaskCharacter(QLatin1Char('#'));
 
-    m_command1 =
+    m_okButton =
         addControl<QPushButton>(this, QStringLiteral("Command1"), {4920, 3000, 1455, 315}, QStringLiteral("OK"));
-    m_command1->setDefault(true);
-    m_command2 = addControl<QPushButton>(this, QStringLiteral("Command2"), {6480, 3000, 1455, 315},
+    m_okButton->setDefault(true);
+    m_cancelButton = addControl<QPushButton>(this, QStringLiteral("Command2"), {6480, 3000, 1455, 315},
                                          QStringLiteral("Abbrechen"));
 
     const QList<QWidget *> tabOrder = {m_chkAutoDownload, m_chkAutoUpdate,  m_cmbServerTimeout, m_chkUsingProxy,
                                        m_txtProxyServer,  m_txtProxyPort,   m_txtProxyUser,     m_txtProxyPassword,
-                                       m_command1,        m_command2};
+                                       m_okButton,        m_cancelButton};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 
     applyProxyRule();
     connect(m_chkUsingProxy, &QCheckBox::toggled, this, &frmOptions::applyProxyRule);
-    connect(m_command1, &QPushButton::clicked, this, &frmOptions::acceptAndSave);
-    connect(m_command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &frmOptions::acceptAndSave);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frmOptions::applyProxyRule()

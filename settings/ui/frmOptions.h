@@ -49,19 +49,19 @@ private:
     SettingsStore &m_store;
     RuntimeSettingsData &m_settings;
 
-    QGroupBox *m_frame2 = nullptr;
+    QGroupBox *m_startFrame = nullptr;
     QCheckBox *m_chkAutoDownload = nullptr;
     QCheckBox *m_chkAutoUpdate = nullptr;
-    QGroupBox *m_frame3 = nullptr;
+    QGroupBox *m_serverFrame = nullptr;
     QComboBox *m_cmbServerTimeout = nullptr;
-    QGroupBox *m_frame1 = nullptr;
+    QGroupBox *m_proxyFrame = nullptr;
     QCheckBox *m_chkUsingProxy = nullptr;
     ui::WidgetSelectingLineEdit *m_txtProxyServer = nullptr;
     ui::WidgetSelectingLineEdit *m_txtProxyPort = nullptr;
     ui::WidgetSelectingLineEdit *m_txtProxyUser = nullptr;
     ui::WidgetSelectingLineEdit *m_txtProxyPassword = nullptr;
-    QPushButton *m_command1 = nullptr;
-    QPushButton *m_command2 = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
 };
 
 } // namespace fux

@@ -18,8 +18,8 @@ frmInfo::frmInfo(Desktop &desktop, const QString &serverHost, QWidget *opener)
     , m_webAddress(webSiteAddress(serverHost))
     , m_image1(new QLabel(this))
     , m_versionLine(new QLabel(this))
-    , m_label4(new QLabel(QStringLiteral("Info-Seite und Updates:"), this))
-    , m_label17(new ui::WidgetLinkLabel(this))
+    , m_infoCaption(new QLabel(QStringLiteral("Info-Seite und Updates:"), this))
+    , m_infoLink(new ui::WidgetLinkLabel(this))
 {
     setObjectName(QStringLiteral("frmInfo"));
 
@@ -37,19 +37,19 @@ frmInfo::frmInfo(Desktop &desktop, const QString &serverHost, QWidget *opener)
     bold.setBold(true);
     m_versionLine->setFont(bold);
 
-    m_label4->setObjectName(QStringLiteral("Label4"));
-    ui::placeTwips(m_label4, 2040, 960, 3840, 255);
+    m_infoCaption->setObjectName(QStringLiteral("Label4"));
+    ui::placeTwips(m_infoCaption, 2040, 960, 3840, 255);
 
-    m_label17->setObjectName(QStringLiteral("Label17"));
-    ui::placeTwips(m_label17, 2040, 1260, 3840, 255);
-    m_label17->setOnClick([this] { Label17_Click(); });
+    m_infoLink->setObjectName(QStringLiteral("Label17"));
+    ui::placeTwips(m_infoLink, 2040, 1260, 3840, 255);
+    m_infoLink->setOnClick([this] { Label17_Click(); });
 }
 
 void frmInfo::LoadWindow()
 {
     m_versionLine->setText(ProgramShortName + QStringLiteral(" Version ") + ProgramVersion + QStringLiteral("   -   ")
                            + ReleaseDate);
-    m_label17->setText(m_webAddress);
+    m_infoLink->setText(m_webAddress);
 }
 
 void frmInfo::showModal()

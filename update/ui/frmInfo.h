@@ -36,8 +36,8 @@ private:
     QString m_webAddress;
     QLabel *m_image1;
     QLabel *m_versionLine;
-    QLabel *m_label4;
-    ui::WidgetLinkLabel *m_label17;
+    QLabel *m_infoCaption;
+    ui::WidgetLinkLabel *m_infoLink;
 };
 
 } // namespace fux

@@ -52,25 +52,25 @@ frmUpdate::frmUpdate(DataServerClient &client, Prompts &prompts, Desktop &deskto
     for (QLabel *label : m_lblVersions)
         setBoldColoured(label, Blue);
 
-    m_label2[0] = addLabel(this, QStringLiteral("Label2_0"),
+    m_situationTexts[0] = addLabel(this, QStringLiteral("Label2_0"),
                            QStringLiteral("Sie besitzen bereits die aktuellste Version."), 240, 1200, 4215, 255);
-    m_label2[1] = addLabel(this, QStringLiteral("Label2_1"),
+    m_situationTexts[1] = addLabel(this, QStringLiteral("Label2_1"),
                            QStringLiteral("Es gibt eine neuere Version von FUX. Laden Sie sich die neueste Version "
                                           "jetzt herunter um immer auf dem aktuellsten Stand zu bleiben."),
                            240, 960, 4215, 615);
-    m_label2[2] = addLabel(this, QStringLiteral("Label2_2"),
+    m_situationTexts[2] = addLabel(this, QStringLiteral("Label2_2"),
                            QStringLiteral("Es konnte keine Verbindung zum Server hergestellt werden um die aktuellste "
                                           "Version des Programms zu prüfen."),
                            240, 960, 4215, 615);
-    m_label2[3] = addLabel(this, QStringLiteral("Label2_3"),
+    m_situationTexts[3] = addLabel(this, QStringLiteral("Label2_3"),
                            QStringLiteral("Sie besitzen eine vorläufige Testversion."), 240, 960, 4215, 615);
-    setBoldColoured(m_label2[0], DarkGreen);
-    setBoldColoured(m_label2[1], Red);
-    setBoldColoured(m_label2[2], Red);
-    setBoldColoured(m_label2[3], DarkGreen);
-    m_label2[1]->setWordWrap(true);
-    m_label2[2]->setWordWrap(true);
-    for (QLabel *label : m_label2)
+    setBoldColoured(m_situationTexts[0], DarkGreen);
+    setBoldColoured(m_situationTexts[1], Red);
+    setBoldColoured(m_situationTexts[2], Red);
+    setBoldColoured(m_situationTexts[3], DarkGreen);
+    m_situationTexts[1]->setWordWrap(true);
+    m_situationTexts[2]->setWordWrap(true);
+    for (QLabel *label : m_situationTexts)
         label->hide();
 
     m_cmdShowHistory = ui::addControl<QPushButton>(this, QStringLiteral("cmdShowHistory"), {240, 1680, 1455, 315},
@@ -92,7 +92,7 @@ frmUpdate::~frmUpdate() = default;
 void frmUpdate::LoadWindow()
 {
     // The window is loaded afresh each time it opens.
-    for (QLabel *label : m_label2)
+    for (QLabel *label : m_situationTexts)
         label->hide();
     m_cmdDownload->setEnabled(false);
     m_cmdDownload->setDefault(false);
@@ -110,7 +110,7 @@ void frmUpdate::LoadWindow()
         m_cmdClose->setDefault(false);
         m_cmdDownload->setDefault(true);
     }
-    m_label2[size_t(m_situation)]->show();
+    m_situationTexts[size_t(m_situation)]->show();
 }
 
 void frmUpdate::showModeless()

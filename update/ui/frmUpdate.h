@@ -46,7 +46,7 @@ private:
     UpdateSituation m_situation = UpdateSituation::Unreachable;
 
     std::array<QLabel *, 2> m_lblVersions{};
-    std::array<QLabel *, 4> m_label2{};
+    std::array<QLabel *, 4> m_situationTexts{};
     QPushButton *m_cmdShowHistory = nullptr;
     QPushButton *m_cmdDownload = nullptr;
     QPushButton *m_cmdClose = nullptr;
