@@ -16,6 +16,26 @@ enum class RankChange { Up = 0, Same = 1, Down = 2 };
 // otherwise the rank after day compared with the rank after day - 1.
 RankChange RankChangeOf(int16_t day, int16_t rankNow, int16_t rankBefore);
 
+// The window's inner size: 8850 x 9250 twips less the frame (4 pixels at the
+// sides and bottom, a 30-pixel caption).
+inline constexpr int MainWindowInnerWidth = 8730;
+inline constexpr int MainWindowInnerHeight = 8680;
+
+// The grid the window's parts share, in twips: the table on the left, the
+// command column on the right, and the buttons of both columns.
+inline constexpr int TableLeft = 120;
+inline constexpr int TableWidth = 6600;
+inline constexpr int ColumnLeft = 6840;
+inline constexpr int ColumnWidth = 1815;
+inline constexpr int ButtonHeight = 315;
+inline constexpr int TallButtonHeight = 495;
+
+// Top of table row 0..19 in the window, in twips: the rows are 360 apart.
+constexpr int TableRowTop(int row)
+{
+    return 840 + 360 * row;
+}
+
 // Height of one match line of the matchday view, in twips: the lines of the
 // text and the result boxes beside them keep the same pitch.
 inline constexpr int MatchLinePitch = 210;

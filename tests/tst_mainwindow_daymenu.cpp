@@ -69,6 +69,8 @@ private slots:
     void enterInTheColumnShowsTheCurrentTable();
     void hoverHighlight_data();
     void hoverHighlight();
+    void hoverHighlightBetweenControls_data();
+    void hoverHighlightBetweenControls();
 };
 
 void MainWindowDayMenuTest::init()
@@ -250,6 +252,30 @@ void MainWindowDayMenuTest::hoverHighlight()
     QWidget *target = control == QStringLiteral("frmMain") ? &window : rig.control<QWidget>(control);
     hoverOver(target);
     QCOMPARE(label->palette().color(QPalette::Window), orange ? highlight : grey);
+}
+
+void MainWindowDayMenuTest::hoverHighlightBetweenControls_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::newRow("between table rows 3 and 4")
+        << QPoint(ui::twips(960) + 20, ui::twips(ui::frmMain::rowTopTwips(3) + 285) + 2);
+    QTest::newRow("between the first two command buttons") << QPoint(ui::twips(6840) + 20, ui::twips(480 + 315) + 1);
+    QTest::newRow("left of the table") << QPoint(3, 200);
+}
+
+void MainWindowDayMenuTest::hoverHighlightBetweenControls()
+{
+    // The pointer moving from the menu label to a gap between table rows or column buttons turns the label light grey.
+    QFETCH(QPoint, point);
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    auto *label = rig.control<QLabel>(QStringLiteral("lblDayMenu"));
+    QTest::mouseMove(label, QPoint(20, 5));
+    QCOMPARE(label->palette().color(QPalette::Window), ColourFromNumber(0x80C0FF));
+
+    QTest::mouseMove(&window, point);
+    QCOMPARE(label->palette().color(QPalette::Window), ColourFromNumber(0xE0E0E0));
 }
 
 QTEST_MAIN(MainWindowDayMenuTest)

@@ -16,6 +16,7 @@
 using namespace fux;
 using fux::test::MainWindowRig;
 using fux::test::hoverOver;
+using fux::test::positionInWindow;
 
 namespace {
 
@@ -148,9 +149,9 @@ void MainWindowTableTest::deductionMarker()
     if (league != 1)
         return;
     const int row = tableAfter(rig, 1, int16_t(day))(1, 9).Rank - 1;
-    QCOMPARE(marker->y(), ui::twips(ui::frmMain::rowTopTwips(row)));
+    QCOMPARE(positionInWindow(marker).y(), ui::twips(ui::frmMain::rowTopTwips(row)));
     QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_%1").arg(row))->text(), QStringLiteral("TuS Koblenz"));
-    QCOMPARE(rig.control<QLabel>(QStringLiteral("imgTeam_29"))->y(), marker->y());
+    QCOMPARE(positionInWindow(rig.control<QLabel>(QStringLiteral("imgTeam_29"))).y(), positionInWindow(marker).y());
 }
 
 void MainWindowTableTest::rowsOfTheLeague_data()
@@ -183,7 +184,7 @@ void MainWindowTableTest::rowsOfTheLeague()
         if (!logo->isVisibleTo(&window))
             continue;
         QCOMPARE(image / 20, league);
-        QCOMPARE(logo->x(), ui::twips(600));
+        QCOMPARE(positionInWindow(logo).x(), ui::twips(600));
         logos += logo->pixmap().isNull() ? 0 : 1;
     }
     QCOMPARE(logos, rows);
@@ -262,11 +263,11 @@ void MainWindowTableTest::hoverMarker()
     window.MoveRowMarker(row == 0 ? 3 : 0);
 
     hoverOver(rig.control<QWidget>(control));
-    QCOMPARE(marker->y(), ui::twips(ui::frmMain::rowTopTwips(row)));
+    QCOMPARE(positionInWindow(marker).y(), ui::twips(ui::frmMain::rowTopTwips(row)));
     QCOMPARE(marker->height(), ui::twips(285));
 
     hoverOver(&window);
-    QCOMPARE(marker->y(), ui::twips(ui::frmMain::rowTopTwips(row)));
+    QCOMPARE(positionInWindow(marker).y(), ui::twips(ui::frmMain::rowTopTwips(row)));
 }
 
 QTEST_MAIN(MainWindowTableTest)

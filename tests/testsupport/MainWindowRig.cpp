@@ -15,6 +15,11 @@ void hoverOver(QWidget *widget)
     QApplication::sendEvent(widget, &move);
 }
 
+QPoint positionInWindow(const QWidget *control)
+{
+    return control->mapTo(control->window(), QPoint(0, 0));
+}
+
 MainWindowRig::MainWindowRig(const QDate &day)
     : today(day)
 {

@@ -79,4 +79,8 @@ private:
 // Sends widget a mouse move without a button, as the pointer passing over it.
 void hoverOver(QWidget *widget);
 
+// Where control's top left corner lies in its window, in pixels: the window's
+// parts hold their controls in their own coordinates.
+QPoint positionInWindow(const QWidget *control);
+
 } // namespace fux::test

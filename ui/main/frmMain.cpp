@@ -1,6 +1,5 @@
 #include "ui/main/frmMain.h"
 
-#include "paint/Colours.h"
 #include "core/AppInfo.h"
 #include "core/Session.h"
 #include "core/Standings.h"
@@ -8,11 +7,13 @@
 #include "data/io/DataServerClient.h"
 #include "data/io/MachineId.h"
 #include "data/io/SeasonCache.h"
-#include "core/Session.h"
 #include "settings/io/SettingsStore.h"
 #include "settings/io/SettingsValues.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/ctrStatusProgressBar.h"
+#include "ui/main/CommandColumn.h"
+#include "ui/main/DayMenuPanel.h"
+#include "ui/main/MainTableView.h"
 #include "update/Version.h"
 #include "update/io/LatestVersion.h"
 
@@ -20,11 +21,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace fux::ui {
 
@@ -41,29 +39,11 @@ frmMain::frmMain(const MainWindowServices &services, QWidget *parent)
     setMouseTracking(true);
 
     createHeader();
-    createTable();
-    createCommandColumn();
-    createDayMenu();
+    createParts();
     createBottomStrip();
     setTabOrderOfControls();
     m_lblWait->raise();
-    setDefaultButton(m_cmdShowCurTable);
-
-    for (int i = 0; i < 2; ++i) {
-        connect(m_cmbLiga[i], &QComboBox::currentIndexChanged, this, [this, i](int position) {
-            if (position >= 0)
-                cmbLiga_Click(i);
-        });
-        connect(m_cmbDays[i], &QComboBox::currentIndexChanged, this, [this, i](int position) {
-            if (position >= 0)
-                cmbDays_Click(i);
-        });
-        connect(m_cmdDownloadDays[i], &QPushButton::clicked, this, [this, i] { cmdDownloadDays_Click(i); });
-    }
-    connect(m_cmdShowCurTable, &QPushButton::clicked, this, &frmMain::cmdShowCurTable_Click);
-    connect(m_cmdUpdateTable, &QPushButton::clicked, this, &frmMain::cmdUpdateTable_Click);
-    connect(m_tmrOpenDay, &QTimer::timeout, this, &frmMain::tmrOpenDay_Timer);
-    connectCommands();
+    connectParts();
 
     // The window sees Escape before any of its controls, as lists and text
     // boxes would otherwise take it for themselves.
@@ -93,17 +73,13 @@ void frmMain::Form_Load()
     m_lblInfoURL->setText(webSiteAddress());
     m_lblNewsLine->setText(Tagline);
 
-    for (QLabel *logo : m_imgTeam)
-        logo->move(twips(600), logo->y());
-
     if (m_services.loadOptions)
         m_services.loadOptions(this);
     completeMachineIdentifier();
 
     setWindowTitle(ProgramTitle);
     setFixedSize(twips(InnerWidth), twips(InnerHeight));
-    setDayMenuTop(DayMenuClosedTop);
-    m_lblSaison->setText(SeasonLong);
+    m_commands->setSeasonText(SeasonLong);
 
     m_lblWait->setText(QStringLiteral("Tabelle wird aktualisiert\nBitte warten..."));
     m_lblWait->show();
@@ -124,8 +100,8 @@ void frmMain::Form_Load()
         downloadAllLeagues();
 
     loadAllLeaguesAndFillLists();
-    m_cmbLiga[0]->setCurrentIndex(session().currentLeague());
-    m_cmbLiga[1]->setCurrentIndex(session().currentLeague());
+    m_leagueLists[0]->setCurrentIndex(session().currentLeague());
+    m_leagueLists[1]->setCurrentIndex(session().currentLeague());
 
     UpdateData(session().currentLeague());
 
@@ -188,14 +164,14 @@ void frmMain::downloadAllLeagues()
 
 void frmMain::loadAllLeaguesAndFillLists()
 {
-    for (QComboBox *list : m_cmbLiga) {
+    for (QComboBox *list : m_leagueLists) {
         const QSignalBlocker blocker(list);
         list->clear();
     }
     beginLoad();
     for (LeagueId league = 0; league < LeagueCount; ++league) {
         LoadSeason(m_services.client, session(), *m_ctrStatusProgress, league, false, 0);
-        for (QComboBox *list : m_cmbLiga) {
+        for (QComboBox *list : m_leagueLists) {
             const QSignalBlocker blocker(list);
             list->addItem(LeagueName(league, false), league);
             list->setCurrentIndex(-1);
@@ -209,26 +185,7 @@ bool frmMain::UpdateData(LeagueId eLiga)
     int16_t day = -1;
     CalcTable(session().season(), session().table(), eLiga, day, session().today());
     FillMatchdayLists(eLiga);
-
-    for (QLabel *logo : m_imgTeam)
-        logo->hide();
-    m_lblMinusPoints->setVisible(eLiga == DeductionLeague);
-
-    for (int r = 0; r < RowCount; ++r) {
-        const int club = session().table().clubAtRank(eLiga, r + 1);
-        if (club < 0)
-            continue;
-        showTeamLogo(eLiga, r, r);
-        const TableRow &row = m_rows[r];
-        QPalette band = row.lineBack->palette();
-        band.setColor(QPalette::Window, ColourFromNumber(ColourNumber(session().zoneColours()(eLiga, r))));
-        row.lineBack->setPalette(band);
-        const bool named = !session().table()(eLiga, club).Name.isEmpty();
-        for (QLabel *label : row.hoverControls())
-            label->setVisible(named);
-        row.colon->setVisible(named);
-    }
-
+    m_tableView->showLeague(eLiga, session().table(), session().zoneColours());
     ShowMatchday(eLiga, -1);
     emit dataUpdated(eLiga);
     return true;
@@ -246,10 +203,10 @@ bool frmMain::ChangeLeague(LeagueId league)
 
 void frmMain::cmbLiga_Click(int index)
 {
-    const int shown = m_cmbLiga[index]->currentIndex();
-    if (m_cmbLiga[0]->currentIndex() != m_cmbLiga[1]->currentIndex()) {
+    const int shown = m_leagueLists[index]->currentIndex();
+    if (m_leagueLists[0]->currentIndex() != m_leagueLists[1]->currentIndex()) {
         // The other list's own click arrives here again and does the switch.
-        m_cmbLiga[1 - index]->setCurrentIndex(shown);
+        m_leagueLists[1 - index]->setCurrentIndex(shown);
         return;
     }
     ChangeLeague(shown);
@@ -259,7 +216,10 @@ void frmMain::cmdDownloadDays_Click(int index)
 {
     if (m_loadRunning)
         return;
-    m_cmdDownloadDays[index]->setEnabled(false);
+    if (index == 0)
+        m_commands->setDownloadEnabled(false);
+    else
+        m_dayMenu->setDownloadEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ++m_waitCursorDepth;
     LoadLeague(session().currentLeague(), true, 0);
@@ -302,8 +262,9 @@ void frmMain::endLoad()
 
 void frmMain::applyDownloadButtonStates()
 {
-    for (int i = 0; i < 2; ++i)
-        m_cmdDownloadDays[i]->setEnabled(m_downloadWanted[i] && !m_loadRunning);
+    // The download command of the side in use: the panel's while the menu is open.
+    m_commands->setDownloadEnabled(!isDayMenuOpen() && !m_loadRunning);
+    m_dayMenu->setDownloadEnabled(isDayMenuOpen() && !m_loadRunning);
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -312,56 +273,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         ToggleDayMenu();
         return true;
     }
-    const bool menuToggle = watched == m_lblDayMenu || watched == m_Label20 || watched == m_imgOpenDay[0]
-                            || watched == m_imgOpenDay[1];
-    switch (event->type()) {
-    case QEvent::MouseMove: {
-        const int row = rowOfControl(watched);
-        if (row >= 0) {
-            MoveRowMarker(row);
-            return true;
-        }
-        if (watched == m_lblDayMenu || watched == m_imgOpenDay[0]) {
-            paintDayMenuLabel(true);
-            return true;
-        }
-        if (watched == m_picHideDay) {
-            paintDayMenuLabel(false);
-            return true;
-        }
-        break;
-    }
-    case QEvent::MouseButtonPress:
-        // Taking the press keeps the release on the same label.
-        if (menuToggle)
-            return true;
-        break;
-    case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        const bool inside = static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint());
-        if (menuToggle && mouse->button() == Qt::LeftButton && inside) {
-            ToggleDayMenu();
-            return true;
-        }
-        break;
-    }
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-    case QEvent::KeyPress:
-        for (int i = 0; i < int(m_txtResults.size()); ++i) {
-            if (watched != m_txtResults[i])
-                continue;
-            if (event->type() == QEvent::FocusIn)
-                txtResults_GotFocus(i);
-            else if (event->type() == QEvent::FocusOut)
-                txtResults_LostFocus(i);
-            else
-                return txtResults_KeyPress(i, static_cast<QKeyEvent *>(event));
-            break;
-        }
-        break;
-    default:
-        break;
+    if (event->type() == QEvent::MouseMove && watched == m_picHideDay) {
+        m_dayMenu->setTitleHighlighted(false);
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -372,20 +286,20 @@ void frmMain::keyPressEvent(QKeyEvent *event)
         ToggleDayMenu();
         return;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_defaultButton
-        && m_defaultButton->isEnabled()) {
-        m_defaultButton->click();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (m_commands->clickDefaultButton() || m_dayMenu->clickDefaultButton()))
         return;
-    }
     QWidget::keyPressEvent(event);
 }
 
 void frmMain::mouseMoveEvent(QMouseEvent *event)
 {
-    // Only the window's free area; moves over controls reach here when the
-    // control itself does not track the mouse.
-    if (!childAt(event->position().toPoint()))
-        paintDayMenuLabel(false);
+    // Only the window's free area, which takes in the gaps between the controls
+    // of table and column; moves over a control reach here only when the
+    // control passes them on.
+    const QWidget *under = childAt(event->position().toPoint());
+    if (!under || under == m_tableView || under == m_commands)
+        m_dayMenu->setTitleHighlighted(false);
     QWidget::mouseMoveEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include "core/Prompts.h"
 #include "core/MainWindowRules.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -11,12 +12,7 @@
 #include <memory>
 
 class QComboBox;
-class QFrame;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTextEdit;
-class QTimer;
 
 namespace fux {
 class DataServerClient;
@@ -31,6 +27,10 @@ class frmOptions;
 
 namespace fux::ui {
 
+class CommandColumn;
+class DayMenuPanel;
+class MainTableView;
+class MatchdayView;
 class ctrStatusProgressBar;
 class frmHTML;
 class frmStats;
@@ -60,16 +60,16 @@ struct MainWindowServices
 void UseStandardWindows(MainWindowServices &services);
 
 // The program's main window: table and matchday of the shown league side by
-// side, the matchday menu panel and the commands. Geometry is in twips.
+// side, the matchday menu panel and the commands. It places its parts, runs
+// the program's operations on the session and keeps the parts in step.
+// Geometry is in twips.
 class frmMain final : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The window's inner size: 8850 x 9250 twips less the frame (4 pixels at the
-    // sides and bottom, a 30-pixel caption).
-    static constexpr int InnerWidth = 8730;
-    static constexpr int InnerHeight = 8680;
+    static constexpr int InnerWidth = MainWindowInnerWidth;
+    static constexpr int InnerHeight = MainWindowInnerHeight;
     static constexpr int RowCount = 20;
 
     explicit frmMain(const MainWindowServices &services, QWidget *parent = nullptr);
@@ -97,7 +97,7 @@ public:
     // The panel's top in twips, unrounded.
     double dayMenuTop() const;
 
-    static int rowTopTwips(int row) { return 840 + 360 * row; }
+    static int rowTopTwips(int row) { return TableRowTop(row); }
 
     bool isOffline() const { return m_offline; }
     bool isLoadRunning() const { return m_loadRunning; }
@@ -114,41 +114,12 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    struct TableRow
-    {
-        QLabel *lineBack = nullptr;
-        QLabel *rank = nullptr;
-        QLabel *team = nullptr;
-        QLabel *days = nullptr;
-        QLabel *won = nullptr;
-        QLabel *draw = nullptr;
-        QLabel *lost = nullptr;
-        QLabel *goalPlus = nullptr;
-        QLabel *colon = nullptr;
-        QLabel *goalMinus = nullptr;
-        QLabel *goalDiff = nullptr;
-        QLabel *points = nullptr;
-        QLabel *diff = nullptr;
-
-        // The row's controls that move the hover marker: all but the ":".
-        std::array<QLabel *, 12> hoverControls() const
-        {
-            return {lineBack, rank, team, days, won, draw, lost, goalPlus, goalMinus, goalDiff, points, diff};
-        }
-    };
-
-    // Layout
+    // Layout (frmMainLayout.cpp)
     void createHeader();
-    void createTable();
-    void createCommandColumn();
-    void createDayMenu();
+    void createParts();
     void createBottomStrip();
     void setTabOrderOfControls();
-    QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
-                     int width, int height);
-    QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption,
-                           const QString &toolTip, int left, int top, int width, int height);
-    void trackMouse(QWidget *widget);
+    void connectParts();
 
     // Start-up
     void completeMachineIdentifier();
@@ -165,26 +136,14 @@ private:
     void endLoad();
     void applyDownloadButtonStates();
 
-    // Table
+    // Table and matchday (frmMainMatchday.cpp)
     void fillTable(LeagueId league, int16_t day);
-    void showTeamLogo(LeagueId league, int club, int row);
-    void ensureLogoPicture(int image);
-    void paintRankChangePictures();
-    void cmdShowCurTable_Click();
-    int rowOfControl(QObject *watched) const;
-
-    // Matchday view and results entry
-    void fillMatchdayView(LeagueId league, int16_t day);
     void cmbDays_Click(int index);
-    void txtResults_Change(int index);
-    void txtResults_GotFocus(int index);
-    void txtResults_LostFocus(int index);
-    bool txtResults_KeyPress(int index, QKeyEvent *event);
-    void cmdUpdateTable_Click();
-    void setUpdateButtonPending(bool pending);
+    void cmdShowCurTable_Click();
+    void cmdUpdateTable_Click(const QStringList &results);
+    void followDayMenu(bool open);
 
-    // Commands of the right-hand column (frmMainCommands.cpp)
-    void connectCommands();
+    // Commands (frmMainCommands.cpp)
     void printReport(bool printTable, bool printDay);
     void cmdHTMLExport_Click();
     void cmdExport_Click();
@@ -195,66 +154,25 @@ private:
     void cmdReportBug_Click();
     void lblInfoURL_Click();
 
-    // Matchday menu panel
-    void tmrOpenDay_Timer();
-    void completeOpening();
-    void completeClosing();
-    void setDayMenuTop(double twipsTop);
-    void setDefaultButton(QPushButton *button);
-    void setInTabOrder(QWidget *widget, bool inOrder);
-    void paintDayMenuLabel(bool highlighted);
-
     Session &session() const { return m_services.session; }
 
     MainWindowServices m_services;
     bool m_offline = false;
     bool m_loadRunning = false;
     int m_waitCursorDepth = 0;
-    int16_t m_dayMenuCounter = 0;
-    double m_dayMenuTop = DayMenuClosedTop;
-    bool m_downloadWanted[2] = {true, false};
-    QPushButton *m_defaultButton = nullptr;
 
     QLabel *m_lblNewsLine = nullptr;
     QLabel *m_lblInfoURL = nullptr;
-    QLabel *m_lblSaison = nullptr;
-    QLabel *m_lblCurDay = nullptr;
-    QLabel *m_lblMinusPoints = nullptr;
     QLabel *m_lblWait = nullptr;
-    QFrame *m_Shape1 = nullptr;
-    std::array<QLabel *, 9> m_Label6{};
-    std::array<TableRow, RowCount> m_rows{};
-    std::array<QLabel *, LeagueCount * ClubSlots> m_imgTeam{};
-    std::array<bool, LeagueCount * ClubSlots> m_logoPainted{};
-    std::array<QLabel *, 3> m_Image4{};
-
-    QPushButton *m_cmdInfo = nullptr;
-    QPushButton *m_cmdReportBug = nullptr;
-    QPushButton *m_cmdPreferences = nullptr;
-    QPushButton *m_cmdExport = nullptr;
-    QPushButton *m_cmdUpdateProgram = nullptr;
-    QPushButton *m_cmdHTMLExport = nullptr;
-    std::array<QComboBox *, 2> m_cmbLiga{};
-    std::array<QComboBox *, 2> m_cmbDays{};
-    QPushButton *m_cmdShowCurTable = nullptr;
-    std::array<QPushButton *, 2> m_cmdDownloadDays{};
-    QPushButton *m_cmdPrintTable = nullptr;
-    QPushButton *m_cmdStatistics = nullptr;
-
-    QWidget *m_picDays = nullptr;
-    QFrame *m_fraDays = nullptr;
-    QTextEdit *m_txtDays = nullptr;
-    std::array<QLineEdit *, 20> m_txtResults{};
-    std::array<QLabel *, 10> m_Label4{};
-    QPushButton *m_cmdUpdateTable = nullptr;
-    QPushButton *m_cmdPrintDay = nullptr;
-    QPushButton *m_cmdPrintTableDay = nullptr;
-    std::array<QLabel *, 2> m_imgOpenDay{};
-    QLabel *m_lblDayMenu = nullptr;
-    QLabel *m_Label20 = nullptr;
+    MainTableView *m_tableView = nullptr;
+    CommandColumn *m_commands = nullptr;
+    DayMenuPanel *m_dayMenu = nullptr;
+    MatchdayView *m_matchdayView = nullptr;
+    // The panel's list [0] and the column's [1], kept on the same entry.
+    std::array<QComboBox *, 2> m_leagueLists{};
+    std::array<QComboBox *, 2> m_matchdayLists{};
     QWidget *m_picHideDay = nullptr;
     ctrStatusProgressBar *m_ctrStatusProgress = nullptr;
-    QTimer *m_tmrOpenDay = nullptr;
 
     // One instance each, created on first use; children of the window.
     frmStats *m_frmStats = nullptr;

@@ -5,7 +5,6 @@
 #include "exchange/ui/frmExport.h"
 #include "reports/PrintReport.h"
 #include "reports/ui/frmHTML.h"
-#include "core/Session.h"
 #include "settings/ui/frmOptions.h"
 #include "ui/components/ctrStatusProgressBar.h"
 #include "core/WindowOpening.h"
@@ -13,7 +12,6 @@
 #include "update/ui/frmInfo.h"
 
 #include <QComboBox>
-#include <QPushButton>
 
 namespace fux::ui {
 
@@ -40,23 +38,9 @@ bool openOnce(Window *&window, Create create, Show show)
 }
 } // namespace
 
-void frmMain::connectCommands()
-{
-    connect(m_cmdPrintTable, &QPushButton::clicked, this, [this] { printReport(true, false); });
-    connect(m_cmdPrintDay, &QPushButton::clicked, this, [this] { printReport(false, true); });
-    connect(m_cmdPrintTableDay, &QPushButton::clicked, this, [this] { printReport(true, true); });
-    connect(m_cmdHTMLExport, &QPushButton::clicked, this, &frmMain::cmdHTMLExport_Click);
-    connect(m_cmdExport, &QPushButton::clicked, this, &frmMain::cmdExport_Click);
-    connect(m_cmdStatistics, &QPushButton::clicked, this, &frmMain::cmdStatistics_Click);
-    connect(m_cmdPreferences, &QPushButton::clicked, this, &frmMain::cmdPreferences_Click);
-    connect(m_cmdUpdateProgram, &QPushButton::clicked, this, &frmMain::cmdUpdateProgram_Click);
-    connect(m_cmdInfo, &QPushButton::clicked, this, &frmMain::cmdInfo_Click);
-    connect(m_cmdReportBug, &QPushButton::clicked, this, &frmMain::cmdReportBug_Click);
-}
-
 void frmMain::printReport(bool printTable, bool printDay)
 {
-    const int md = m_cmbDays[0]->currentIndex() + 1;
+    const int md = m_matchdayLists[0]->currentIndex() + 1;
     // A league without fixtures has no matchday to print.
     if (md < 1) {
         m_services.prompts.message(NoMatchdaysMessage, MessageIcon::Exclamation);
@@ -77,7 +61,7 @@ void frmMain::cmdHTMLExport_Click()
             return false;
         // Loaded afresh on every opening with the league and matchday shown here.
         frmHTML window(session(), m_services.store, m_services.prompts, *m_services.dialogs, m_services.client.host(),
-                       m_cmbDays[0]->currentIndex(), this);
+                       m_matchdayLists[0]->currentIndex(), this);
         window.exec();
         return true;
     });

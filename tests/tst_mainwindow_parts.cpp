@@ -1,0 +1,263 @@
+#include "core/MainWindowRules.h"
+#include "core/Season.h"
+#include "core/Standings.h"
+#include "paint/Colours.h"
+#include "testsupport/SeasonBuilder.h"
+#include "ui/components/WidgetGeometry.h"
+#include "ui/main/CommandColumn.h"
+#include "ui/main/DayMenuPanel.h"
+#include "ui/main/MainTableView.h"
+#include "ui/main/MatchdayView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+#include <vector>
+
+using namespace fux;
+using fux::test::PutMatch;
+using fux::ui::CommandColumn;
+using fux::ui::DayMenuPanel;
+using fux::ui::MainTableView;
+using fux::ui::MatchdayView;
+
+namespace {
+
+using ColumnSignal = void (CommandColumn::*)();
+// In the order of the column's buttons.
+const ColumnSignal ColumnSignals[] = {
+    &CommandColumn::infoClicked,
+    &CommandColumn::reportBugClicked,
+    &CommandColumn::preferencesClicked,
+    &CommandColumn::exportClicked,
+    &CommandColumn::updateProgramClicked,
+    &CommandColumn::htmlExportClicked,
+    &CommandColumn::currentTableClicked,
+    &CommandColumn::downloadClicked,
+    &CommandColumn::printTableClicked,
+    &CommandColumn::statisticsClicked,
+};
+
+// Matchday 1 of the 1. Bundesliga with a played match in slot 0 and an open one in slot 1.
+SeasonData firstMatchday()
+{
+    SeasonData season;
+    PutMatch(season, 0, 0, 0, 0, 1, 2, 1, QStringLiteral("15.08.08 20:30"));
+    PutMatch(season, 0, 0, 1, 2, 3, -1, -1, QStringLiteral("16.08.08 15:30"));
+    return season;
+}
+
+QLineEdit *box(QWidget &part, int index)
+{
+    return part.findChild<QLineEdit *>(QStringLiteral("txtResults_%1").arg(index));
+}
+
+} // namespace
+
+class MainWindowPartsTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void columnReportsItsClicks_data();
+    void columnReportsItsClicks();
+    void columnRestsWhileTheMenuIsOpen();
+    void columnShowsTheMatchday_data();
+    void columnShowsTheMatchday();
+    void matchdayViewHandsOnTypedResults();
+    void panelOpensClosesAndAppliesThroughTheView();
+    void panelMarksPendingResults();
+    void tableViewShowsTheFigures();
+};
+
+void MainWindowPartsTest::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void MainWindowPartsTest::columnReportsItsClicks_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("signal");
+    const char *const buttons[] = {"cmdInfo", "cmdReportBug", "cmdPreferences", "cmdExport", "cmdUpdateProgram",
+                                   "cmdHTMLExport", "cmdShowCurTable", "cmdDownloadDays_0", "cmdPrintTable",
+                                   "cmdStatistics"};
+    for (int i = 0; i < int(std::size(buttons)); ++i)
+        QTest::newRow(buttons[i]) << QString::fromLatin1(buttons[i]) << i;
+}
+
+void MainWindowPartsTest::columnReportsItsClicks()
+{
+    // A click on one of the column's buttons raises that button's signal and no other.
+    QFETCH(QString, button);
+    QFETCH(int, signal);
+    CommandColumn column;
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (ColumnSignal each : ColumnSignals)
+        spies.push_back(std::make_unique<QSignalSpy>(&column, each));
+
+    column.findChild<QPushButton *>(button)->click();
+
+    for (int i = 0; i < int(spies.size()); ++i)
+        QCOMPARE(spies[i]->count(), i == signal ? 1 : 0);
+}
+
+void MainWindowPartsTest::columnRestsWhileTheMenuIsOpen()
+{
+    // With the menu open the lists and table commands are off and three buttons leave the Tab order; closing undoes it.
+    CommandColumn column;
+    QSignalSpy currentTable(&column, &CommandColumn::currentTableClicked);
+    const char *const resting[] = {"cmbLiga_1", "cmbDays_1", "cmdShowCurTable", "cmdPrintTable", "cmdStatistics"};
+    const char *const untabbed[] = {"cmdInfo", "cmdPreferences", "cmdUpdateProgram"};
+
+    for (bool open : {true, false}) {
+        column.setDayMenuOpen(open);
+        for (const char *name : resting)
+            QVERIFY2(column.findChild<QWidget *>(QString::fromLatin1(name))->isEnabled() == !open, name);
+        for (const char *name : untabbed) {
+            auto *button = column.findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(button->isEnabled(), name);
+            QVERIFY2(bool(button->focusPolicy() & Qt::TabFocus) == !open, name);
+        }
+        QCOMPARE(column.findChild<QPushButton *>(QStringLiteral("cmdShowCurTable"))->isDefault(), !open);
+        QCOMPARE(column.clickDefaultButton(), !open);
+    }
+    QCOMPARE(currentTable.count(), 1);
+}
+
+void MainWindowPartsTest::columnShowsTheMatchday_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("matchday 7") << 7 << QStringLiteral("<-  7. Spieltag  ");
+    QTest::newRow("matchday 34") << 34 << QStringLiteral("<-  34. Spieltag  ");
+    QTest::newRow("before the season") << 0 << QString();
+}
+
+void MainWindowPartsTest::columnShowsTheMatchday()
+{
+    // The label under the commands names the table's matchday, and nothing before the season.
+    QFETCH(int, day);
+    QFETCH(QString, shown);
+    CommandColumn column;
+    column.showMatchdayNumber(int16_t(day));
+    QCOMPARE(column.findChild<QLabel *>(QStringLiteral("lblCurDay"))->text(), shown);
+}
+
+void MainWindowPartsTest::matchdayViewHandsOnTypedResults()
+{
+    // Digits typed into a box and Enter hand on all twenty box texts; the season shown stays as it was.
+    const SeasonData season = firstMatchday();
+    MatchdayView view;
+    view.showMatchday(season, 0, 1);
+    QCOMPARE(box(view, 0)->text(), QStringLiteral("2"));
+    QCOMPARE(box(view, 1)->text(), QStringLiteral("1"));
+    QVERIFY(box(view, 2)->text().isEmpty());
+    QVERIFY(!box(view, 17)->isHidden());
+    QVERIFY(box(view, 18)->isHidden());
+    QVERIFY(view.findChild<QLabel *>(QStringLiteral("Label4_9"))->isHidden());
+    QCOMPARE(view.findChild<QTextEdit *>(QStringLiteral("txtDays"))->toPlainText().split(QLatin1Char('\n')).size(), 9);
+    QSignalSpy edited(&view, &MatchdayView::resultsEdited);
+    QSignalSpy entered(&view, &MatchdayView::resultsEntered);
+
+    QTest::keyClicks(box(view, 2), QStringLiteral("3x"));
+    QTest::keyClick(box(view, 3), Qt::Key_0);
+    QTest::keyClick(box(view, 3), Qt::Key_Return);
+
+    QCOMPARE(edited.count(), 2);
+    QCOMPARE(entered.count(), 1);
+    const QStringList texts = entered.first().first().toStringList();
+    QCOMPARE(texts.size(), 20);
+    QCOMPARE(texts.mid(0, 5), (QStringList{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3"),
+                                           QStringLiteral("0"), QString()}));
+    QVERIFY(!season(1, 0, 0).Played);
+}
+
+void MainWindowPartsTest::panelOpensClosesAndAppliesThroughTheView()
+{
+    // The panel reports each finished movement; open, its apply button hands the view's texts on.
+    DayMenuPanel panel;
+    const SeasonData season = firstMatchday();
+    panel.matchdayView()->showMatchday(season, 0, 1);
+    QSignalSpy toggled(&panel, &DayMenuPanel::toggled);
+    QSignalSpy entered(panel.matchdayView(), &MatchdayView::resultsEntered);
+    auto *apply = panel.findChild<QPushButton *>(QStringLiteral("cmdUpdateTable"));
+    QVERIFY(!panel.clickDefaultButton());
+
+    panel.toggle();
+    QTRY_VERIFY(panel.isOpen());
+    QCOMPARE(toggled.count(), 1);
+    QCOMPARE(toggled.first().first().toBool(), true);
+    QCOMPARE(panel.top(), double(DayMenuOpenTop));
+    QVERIFY(panel.findChild<QFrame *>(QStringLiteral("fraDays"))->isEnabled());
+    QVERIFY(apply->isDefault());
+    // The window decides about the download button.
+    QVERIFY(!panel.findChild<QPushButton *>(QStringLiteral("cmdDownloadDays_1"))->isEnabled());
+    apply->click();
+    QVERIFY(panel.clickDefaultButton());
+    QCOMPARE(entered.count(), 2);
+    QCOMPARE(entered.first().first().toStringList().value(0), QStringLiteral("2"));
+
+    panel.toggle();
+    QTRY_VERIFY(!panel.isOpen());
+    QCOMPARE(toggled.count(), 2);
+    QCOMPARE(toggled.last().first().toBool(), false);
+    QCOMPARE(panel.top(), double(DayMenuClosedTop));
+    QVERIFY(!apply->isEnabled());
+    QVERIFY(!apply->isDefault());
+}
+
+void MainWindowPartsTest::panelMarksPendingResults()
+{
+    // Typing into a result box colours the apply button until the window clears the mark.
+    DayMenuPanel panel;
+    auto *apply = panel.findChild<QPushButton *>(QStringLiteral("cmdUpdateTable"));
+    const QColor normal = QApplication::palette(apply).color(QPalette::Button);
+    QCOMPARE(apply->palette().color(QPalette::Button), normal);
+
+    box(panel, 4)->setText(QStringLiteral("5"));
+    QCOMPARE(apply->palette().color(QPalette::Button), ColourFromNumber(0xC0E0FF));
+    panel.setUpdatePending(false);
+    QCOMPARE(apply->palette().color(QPalette::Button), normal);
+}
+
+void MainWindowPartsTest::tableViewShowsTheFigures()
+{
+    // After matchday 1 the winner leads with 3 points, every row shows a dot, and the marker goes where it is sent.
+    const SeasonData season = firstMatchday();
+    Standings table;
+    int16_t day = 1;
+    CalcTable(season, table, 0, day, QDate(2008, 8, 20));
+    MainTableView view;
+    view.showLeague(0, table, LeagueZoneColours());
+    view.showTable(0, 1, table, Standings());
+
+    auto text = [&view](const char *name, int row) {
+        return view.findChild<QLabel *>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(row))->text();
+    };
+    QCOMPARE(text("lblTeam", 0), ClubName(0, 0));
+    QCOMPARE(text("lblTPoints", 0), QStringLiteral("3"));
+    QCOMPARE(text("lblTGoalDiff", 0), QStringLiteral("1"));
+    QCOMPARE(text("lblTeam", 17), ClubName(0, 1));
+    for (int row = 0; row < 18; ++row)
+        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("imgDiff_%1").arg(row))->property("rankChange").toInt(),
+                 int(RankChange::Same));
+    QVERIFY(view.findChild<QLabel *>(QStringLiteral("lblLineBack_18"))->isHidden());
+    QVERIFY(view.findChild<QLabel *>(QStringLiteral("lblMinusPoints"))->isHidden());
+
+    view.moveRowMarker(4);
+    QCOMPARE(view.findChild<QFrame *>(QStringLiteral("Shape1"))->y(),
+             ui::twips(TableRowTop(4) - MainTableView::Top));
+}
+
+QTEST_MAIN(MainWindowPartsTest)
+#include "tst_mainwindow_parts.moc"

@@ -1,0 +1,84 @@
+#include "ui/main/MainWindowControls.h"
+
+#include "ui/components/WidgetGeometry.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace fux::ui {
+
+namespace {
+
+// A push button whose caption wraps onto a second line when it is too long
+// for the button, as the column's two-line buttons need.
+class WrappingButton final : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::ButtonText));
+        const QRect area = rect().adjusted(3, 1, -3, -1);
+        // A one-line button whose caption is too wide takes the narrow cut of the font.
+        if (QFontMetrics(font()).horizontalAdvance(text()) > area.width()
+            && area.height() < 2 * QFontMetrics(font()).lineSpacing()) {
+            QFont narrow = font();
+            narrow.setFamily(QStringLiteral("Liberation Sans Narrow"));
+            painter.setFont(narrow);
+        }
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+};
+
+} // namespace
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                 int height)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    placeTwips(label, left, top, width, height);
+    return label;
+}
+
+QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, const QString &toolTip,
+                       int left, int top, int width, int height)
+{
+    auto *button = new WrappingButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    button->setAutoDefault(false);
+    placeTwips(button, left, top, width, height);
+    return button;
+}
+
+QString indexedName(const char *name, int index)
+{
+    return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index);
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void trackMouse(QWidget *widget, QObject *filter)
+{
+    widget->setMouseTracking(true);
+    widget->installEventFilter(filter);
+}
+
+} // namespace fux::ui

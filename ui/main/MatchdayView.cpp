@@ -1,0 +1,179 @@
+#include "ui/main/MatchdayView.h"
+
+#include "core/MatchdayText.h"
+#include "core/Season.h"
+#include "paint/Colours.h"
+#include "ui/components/WidgetGeometry.h"
+#include "ui/main/MainWindowControls.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace fux::ui {
+
+namespace {
+const QColor FocusedBox = ColourFromNumber(0xFFFFFF);
+const QColor UnfocusedBox = ColourFromNumber(0xC8D0D4);
+} // namespace
+
+MatchdayView::MatchdayView(QWidget *parent)
+    : QWidget(parent)
+{
+    m_txtDays = new QTextEdit(this);
+    m_txtDays->setObjectName(QStringLiteral("txtDays"));
+    m_txtDays->setReadOnly(true);
+    m_txtDays->setFrameShape(QFrame::NoFrame);
+    m_txtDays->setLineWrapMode(QTextEdit::NoWrap);
+    m_txtDays->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_txtDays->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_txtDays->document()->setDocumentMargin(0);
+    m_txtDays->setTabStopDistance(twips(1200));
+    m_txtDays->viewport()->setAutoFillBackground(false);
+    m_txtDays->setAutoFillBackground(false);
+    m_txtDays->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
+    placeTwips(m_txtDays, 0, 0, 5580, Height);
+
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::Monospace);
+    courier.setPixelSize(twips(MatchLinePitch) - 3);
+    for (int m = 0; m < MatchSlots; ++m) {
+        const int top = m * MatchLinePitch;
+        for (int side = 0; side < 2; ++side) {
+            const int index = 2 * m + side;
+            auto *box = new QLineEdit(this);
+            box->setObjectName(indexedName("txtResults", index));
+            box->setMaxLength(2);
+            box->setFrame(false);
+            box->setFont(courier);
+            box->setAlignment(Qt::AlignCenter);
+            box->setTextMargins(0, 0, 0, 0);
+            placeTwips(box, side == 0 ? 5670 : 6060, top, 285, MatchLinePitch - 15);
+            box->installEventFilter(this);
+            connect(box, &QLineEdit::textChanged, this, &MatchdayView::resultsEdited);
+            m_txtResults[index] = box;
+            txtResults_LostFocus(index);
+        }
+        m_colons[m] = addLabel(this, indexedName("Label4", m), QStringLiteral(":"), 5955, top, 105,
+                               MatchLinePitch - 15);
+        m_colons[m]->setAlignment(Qt::AlignCenter);
+    }
+    // The text is read, not typed into: Tab passes it by.
+    m_txtDays->setFocusPolicy(Qt::ClickFocus);
+}
+
+void MatchdayView::showMatchday(const SeasonData &season, LeagueId league, int16_t day)
+{
+    const int matches = day >= 1 && day <= MatchdaySlots ? MatchesPerMatchday(league) : 0;
+    QStringList lines;
+    for (int m = 0; m < matches; ++m) {
+        const Match &match = season(m, league, day - 1);
+        lines.append(MatchdayLine(match));
+        m_txtResults[2 * m]->setText(match.Played ? QString::number(match.HomeGoals) : QString());
+        m_txtResults[2 * m + 1]->setText(match.Played ? QString::number(match.AwayGoals) : QString());
+        m_txtResults[2 * m]->show();
+        m_txtResults[2 * m + 1]->show();
+        m_colons[m]->show();
+    }
+    for (int m = matches; m < MatchSlots; ++m) {
+        m_txtResults[2 * m]->hide();
+        m_txtResults[2 * m + 1]->hide();
+        m_colons[m]->hide();
+    }
+
+    m_txtDays->setPlainText(lines.join(QLatin1Char('\n')));
+    // The lines must keep the pitch of the result boxes beside them.
+    QTextCursor cursor(m_txtDays->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat pitch;
+    pitch.setLineHeight(twips(MatchLinePitch), QTextBlockFormat::FixedHeight);
+    cursor.mergeBlockFormat(pitch);
+}
+
+QList<QWidget *> MatchdayView::tabOrder() const
+{
+    return {m_txtResults.begin(), m_txtResults.end()};
+}
+
+void MatchdayView::focusFirstResult()
+{
+    m_txtResults[0]->setFocus();
+}
+
+void MatchdayView::enterResults()
+{
+    QStringList texts;
+    for (const QLineEdit *box : m_txtResults)
+        texts.append(box->text());
+    emit resultsEntered(texts);
+}
+
+void MatchdayView::txtResults_GotFocus(int index)
+{
+    QLineEdit *box = m_txtResults[index];
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, FocusedBox);
+    box->setPalette(palette);
+    box->selectAll();
+    // A mouse click places the cursor after the focus arrived; select again then.
+    QTimer::singleShot(0, box, [box] {
+        if (box->hasFocus())
+            box->selectAll();
+    });
+}
+
+void MatchdayView::txtResults_LostFocus(int index)
+{
+    QLineEdit *box = m_txtResults[index];
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, UnfocusedBox);
+    box->setPalette(palette);
+}
+
+bool MatchdayView::txtResults_KeyPress(int, QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        enterResults();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        return false;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    // Keys without a character (arrows, Home, End) only move the cursor.
+    if (text.isEmpty())
+        return false;
+    const bool digit = text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9');
+    return !digit;
+}
+
+bool MatchdayView::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::KeyPress) {
+        for (int i = 0; i < int(m_txtResults.size()); ++i) {
+            if (watched != m_txtResults[i])
+                continue;
+            if (type == QEvent::FocusIn)
+                txtResults_GotFocus(i);
+            else if (type == QEvent::FocusOut)
+                txtResults_LostFocus(i);
+            else
+                return txtResults_KeyPress(i, static_cast<QKeyEvent *>(event));
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace fux::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/League.h"
+#include "core/MainWindowRules.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+
+namespace fux {
+class SeasonData;
+}
+
+namespace fux::ui {
+
+// The matches of one matchday, a line each, with a pair of result boxes
+// beside every line. Typed results are handed on, never written here.
+class MatchdayView final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The view's size, in twips.
+    static constexpr int Width = 6345;
+    static constexpr int Height = MatchSlots * MatchLinePitch;
+
+    explicit MatchdayView(QWidget *parent = nullptr);
+
+    // The matches of day (1-based) of league; none for a day outside the season.
+    void showMatchday(const SeasonData &season, LeagueId league, int16_t day);
+    // The result boxes in the order Tab visits them.
+    QList<QWidget *> tabOrder() const;
+    void focusFirstResult();
+    // Hands the boxes' texts on, as Enter in a box does.
+    void enterResults();
+
+signals:
+    // A box's text changed, by typing or by showing a matchday.
+    void resultsEdited();
+    // The texts of all twenty boxes: home and away of match 0, then of match 1...
+    void resultsEntered(const QStringList &texts);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void txtResults_GotFocus(int index);
+    void txtResults_LostFocus(int index);
+    bool txtResults_KeyPress(int index, QKeyEvent *event);
+
+    QTextEdit *m_txtDays = nullptr;
+    std::array<QLineEdit *, 2 * MatchSlots> m_txtResults{};
+    std::array<QLabel *, MatchSlots> m_colons{};
+};
+
+} // namespace fux::ui
