@@ -199,28 +199,51 @@ void StatsChart::DrawRankLine(ChartDrawing &out, LeagueId league, int club, int1
 }
 
 void StatsChart::DrawPossibleRanks(ChartDrawing &out, LeagueId league, int club, const Standings &standings,
-                                   int16_t cur) const
+                                   int16_t cur, const ExactColumnLookup &exact) const
 {
     if (!validLeague(league) || club < 0 || club >= ClubSlots)
         return;
     const double colW = m_geometry.colW;
     const double rowH = m_geometry.rowH;
     for (int m = std::max<int>(cur, 0); m < MatchdayCount(league); ++m) {
-        const ReachableRanks ranks = ReachableRanksAt(standings, league, club, cur, m);
+        const ReachableRanks simple = ReachableRanksAt(standings, league, club, cur, m);
+        const std::optional<ExactColumnRanks> known = exact ? exact(m) : std::nullopt;
+        const ReachableRanks shaded = known && known->proven ? known->ranks : simple;
         const double left = 345 + m * colW;
-        for (int r = ranks.best; r <= ranks.worst; ++r)
-            addFilledRect(out, {left, r * rowH + 30}, {left + colW - 45, (r + 1) * rowH - 15},
-                          DarkenColourText(m_colours(league, r)));
+        for (int r = simple.best; r <= simple.worst; ++r) {
+            const QPointF from(left, r * rowH + 30);
+            const QPointF to(left + colW - 45, (r + 1) * rowH - 15);
+            const QString colour = DarkenColourText(m_colours(league, r));
+            if (r >= shaded.best && r <= shaded.worst) {
+                addFilledRect(out, from, to, colour);
+            } else if (const int64_t number = ColourNumber(colour); number >= 0) {
+                out.append(line(ChartPrimitive::Kind::OutlineRect, from, to, number));
+            }
+        }
+        if (known && !known->proven) {
+            // Below the shaded rows, or above them when they reach the last row.
+            const int row = simple.worst + 1 < TeamCount(league) ? simple.worst + 1 : std::max(simple.best - 1, 0);
+            out.append(text({left + colW / 2 - 45, row * rowH + 15}, QStringLiteral("?")));
+        }
     }
 }
 
-ChartDrawing StatsChart::Draw(LeagueId league, int club, const ChartSeasonState &state)
+int StatsChart::columnAt(LeagueId league, double x) const
+{
+    if (!validLeague(league) || m_geometry.colW <= 0 || x < 345)
+        return -1;
+    const int column = int((x - 345) / m_geometry.colW);
+    return column < MatchdayCount(league) ? column : -1;
+}
+
+ChartDrawing StatsChart::Draw(LeagueId league, int club, const ChartSeasonState &state,
+                              const ExactColumnLookup &exact)
 {
     ChartDrawing out;
     DrawGrid(out, league, state.lastBegun);
     if (club >= 0) {
         DrawRankLine(out, league, club, state.cur);
-        DrawPossibleRanks(out, league, club, state.standings, state.cur);
+        DrawPossibleRanks(out, league, club, state.standings, state.cur, exact);
     }
     return out;
 }

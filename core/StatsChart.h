@@ -10,6 +10,8 @@
 #include <QPointF>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace fux {
 
@@ -25,6 +27,7 @@ struct ChartPrimitive
         LineFromLast, // end of the previous line -> to in colour
         FilledRect,   // from, to: opposite corners, filled and outlined in colour
         Text,         // text with its top-left corner at from, foreground colour
+        OutlineRect,  // from, to: opposite corners, outlined in colour, not filled
     };
 
     Kind kind = Kind::Clear;
@@ -87,6 +90,17 @@ struct ReachableRanks
 ReachableRanks ReachableRanksAt(const Standings &standings, LeagueId league, int club, int cur,
                                 int column);
 
+// What the exact computation knows of one column: the rows the club can
+// really reach, or that it could not prove them in its budget.
+struct ExactColumnRanks
+{
+    ReachableRanks ranks;
+    bool proven = false;
+};
+
+// The exact ranks of a column (0-based), or nothing while it is not known yet.
+using ExactColumnLookup = std::function<std::optional<ExactColumnRanks>(int column)>;
+
 // The season's position as the chart sees it.
 struct ChartSeasonState
 {
@@ -106,11 +120,20 @@ public:
 
     void DrawGrid(ChartDrawing &out, LeagueId league, int16_t lastBegun);
     void DrawRankLine(ChartDrawing &out, LeagueId league, int club, int16_t cur) const;
+    // Without exact, the rows the points rule leaves open. With exact, a known
+    // column shades only its exactly reachable rows and outlines the rows the
+    // points rule would shade besides; an unproven column keeps the points
+    // rule and gets a "?"; a column not known yet keeps the points rule.
     void DrawPossibleRanks(ChartDrawing &out, LeagueId league, int club, const Standings &standings,
-                           int16_t cur) const;
+                           int16_t cur, const ExactColumnLookup &exact = {}) const;
 
     // All three steps in order; a club of -1 (none chosen) gives the grid alone.
-    ChartDrawing Draw(LeagueId league, int club, const ChartSeasonState &state);
+    ChartDrawing Draw(LeagueId league, int club, const ChartSeasonState &state,
+                      const ExactColumnLookup &exact = {});
+
+    // The chart column (0-based matchday index) under x twips of the canvas,
+    // -1 left of the first column or right of the last.
+    int columnAt(LeagueId league, double x) const;
 
     ChartGeometry geometry() const { return m_geometry; }
 

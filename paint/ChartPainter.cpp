@@ -105,6 +105,11 @@ void ChartPainter::execute(const ChartDrawing &drawing)
             painter.setBrush(Qt::NoBrush);
             m_last = p.to;
             break;
+        case ChartPrimitive::Kind::OutlineRect:
+            painter.setPen(QPen(colourOf(p.colour), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.drawRect(QRectF(toPixels(p.from), toPixels(p.to)).normalized());
+            m_last = p.to;
+            break;
         case ChartPrimitive::Kind::Text:
             painter.setPen(m_foreground);
             painter.drawText(QRectF(toPixels(p.from), QSizeF(m_device.width(), m_device.height())),

@@ -22,6 +22,7 @@ inline const QString KeyTimeout = QStringLiteral("Timeout");        // "Server"
 inline const QString KeyServerHost = QStringLiteral("Host");        // "Server"
 inline QString seasonCacheKey(int league) { return QStringLiteral("08%1").arg(league); }   // "Data", scrambled
 inline QString updateStampKey(int league) { return QStringLiteral("08u%1").arg(league); } // "Data"
+inline const QString KeyExactRanks = QStringLiteral("exakt");    // "HTML": the statistics window computes exactly
 inline QString favouriteKey(int league) { return QStringLiteral("fav%1").arg(league); }   // "HTML"
 
 // A stored number as decimal text: optional "-", digits, nothing else. A text

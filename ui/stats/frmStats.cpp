@@ -2,12 +2,18 @@
 
 #include "core/RankHistory.h"
 #include "core/Session.h"
+#include "ui/stats/frmScenario.h"
 #include "settings/io/SettingsStore.h"
 #include "settings/io/SettingsValues.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/WidgetPlacement.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <functional>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
@@ -31,6 +37,8 @@ public:
     {
     }
 
+    std::function<void(int x)> clicked;
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -38,13 +46,22 @@ protected:
         painter.drawImage(0, 0, m_image);
     }
 
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && clicked)
+            clicked(int(event->position().x()));
+    }
+
 private:
     const QImage &m_image;
 };
+
+// Time one round of exact columns may take before the window paints again.
+constexpr int ExactSliceMs = 15;
 } // namespace
 
 frmStats::frmStats(Session &session, SettingsStore &store, QWidget *owner)
-    : SecondaryWindow(QStringLiteral("Statistiken"), QSize(9015, 4500), owner)
+    : SecondaryWindow(QStringLiteral("Statistiken"), QSize(9015, 4815), owner)
     , m_session(session)
     , m_store(store)
     , m_image(twips(ChartWidth), twips(ChartHeight), QImage::Format_RGB32)
@@ -76,6 +93,18 @@ frmStats::frmStats(Session &session, SettingsStore &store, QWidget *owner)
     addControl<QLabel>(this, QStringLiteral("Label2"), {5400, 4080, 3495, 255},
                        QStringLiteral("Mögliche Platzierungen sind dunkel hinterlegt"));
 
+    // Below the spec's controls, in the strip the window gained for it.
+    m_chkExact = addControl<QCheckBox>(this, QStringLiteral("chkExact"), {120, 4470, 3495, 255},
+                                       QStringLiteral("Exakt berechnen"));
+    m_chkExact->setChecked(m_store.ReadSetting(SettingsSection::HTML, KeyExactRanks) == QLatin1String("1"));
+    connect(m_chkExact, &QCheckBox::toggled, this, &frmStats::chkExact_Click);
+    static_cast<ChartArea *>(m_picture)->clicked = [this](int x) { showScenarioAt(x); };
+
+    m_exactTimer = new QTimer(this);
+    m_exactTimer->setObjectName(QStringLiteral("tmrExact"));
+    m_exactTimer->setInterval(0);
+    connect(m_exactTimer, &QTimer::timeout, this, &frmStats::computeExactColumns);
+
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(1);
@@ -105,6 +134,10 @@ void frmStats::Form_Load()
     m_teams->setEnabled(false);
     m_loadData->show();
     m_lastDrawing.clear();
+    m_exactTimer->stop();
+    m_exact.reset();
+    m_exactColumns.clear();
+    m_club = -1;
     m_image.fill(palette().color(QPalette::Base));
     m_picture->update();
     m_loaded = false;
@@ -174,11 +207,103 @@ void frmStats::cmbTeam_Click(int index)
 
 void frmStats::drawChart(int club)
 {
-    const ChartSeasonState state = ChartStateFor(m_session.season(), m_league, m_session.today());
-    m_lastDrawing = m_chart.Draw(m_league, club, state);
+    m_state = ChartStateFor(m_session.season(), m_league, m_session.today());
+    if (club != m_club || !m_exact || m_exact->league() != m_league || m_exact->cur() != m_state.cur) {
+        m_exactColumns.clear();
+        m_exact.reset();
+    }
+    m_club = club;
+    redraw();
+    if (m_chkExact->isChecked() && prepareExact())
+        m_exactTimer->start();
+}
+
+void frmStats::redraw()
+{
+    ExactColumnLookup lookup;
+    if (m_chkExact->isChecked() && m_club >= 0) {
+        lookup = [this](int column) -> std::optional<ExactColumnRanks> {
+            const auto found = m_exactColumns.constFind(column);
+            if (found == m_exactColumns.constEnd())
+                return std::nullopt;
+            return ExactColumnRanks{found->ranks(), found->proven()};
+        };
+    }
+    m_lastDrawing = m_chart.Draw(m_league, m_club, m_state, lookup);
     m_painter.execute(m_lastDrawing);
     m_picture->update();
     emit chartDrawn();
+}
+
+bool frmStats::prepareExact()
+{
+    if (m_club < 0)
+        return false;
+    if (!m_exact)
+        m_exact = std::make_unique<ExactReachableRanks>(m_session.season(), m_league, m_state.cur);
+    return true;
+}
+
+bool frmStats::isComputingExactly() const
+{
+    return m_exactTimer->isActive();
+}
+
+void frmStats::chkExact_Click(bool checked)
+{
+    m_store.WriteSetting(SettingsSection::HTML, KeyExactRanks, checked ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!m_loaded)
+        return;
+    m_exactTimer->stop();
+    redraw();
+    if (checked && prepareExact())
+        m_exactTimer->start();
+}
+
+void frmStats::computeExactColumns()
+{
+    if (!m_exact || m_club < 0 || !m_chkExact->isChecked()) {
+        m_exactTimer->stop();
+        return;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    bool missing = false;
+    for (int column = std::max<int>(m_state.cur, 0); column < MatchdayCount(m_league); ++column) {
+        if (m_exactColumns.contains(column))
+            continue;
+        if (slice.elapsed() >= ExactSliceMs) {
+            missing = true;
+            break;
+        }
+        m_exactColumns.insert(column, m_exact->column(m_club, column));
+    }
+    if (!missing)
+        m_exactTimer->stop();
+    redraw();
+}
+
+std::optional<ExactReachableColumn> frmStats::exactColumn(int column)
+{
+    if (column < m_state.cur || column >= MatchdayCount(m_league) || !prepareExact())
+        return std::nullopt;
+    const auto found = m_exactColumns.constFind(column);
+    if (found != m_exactColumns.constEnd())
+        return *found;
+    const ExactReachableColumn computed = m_exact->column(m_club, column);
+    m_exactColumns.insert(column, computed);
+    return computed;
+}
+
+void frmStats::showScenarioAt(int x)
+{
+    if (!m_loaded)
+        return;
+    const std::optional<ExactReachableColumn> column = exactColumn(m_chart.columnAt(m_league, x * 15.0));
+    if (!column)
+        return;
+    frmScenario window(m_league, m_club, *column, this);
+    window.exec();
 }
 
 } // namespace fux::ui

@@ -2,10 +2,14 @@
 
 #include "ui/components/SecondaryWindow.h"
 #include "paint/ChartPainter.h"
+#include "core/ReachableRanks.h"
 #include "core/StatsChart.h"
 
+#include <QHash>
 #include <QImage>
+#include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTimer;
@@ -32,6 +36,13 @@ public:
     const QImage &chartImage() const { return m_image; }
     const ChartDrawing &lastDrawing() const { return m_lastDrawing; }
     bool isLoaded() const { return m_loaded; }
+    // True while exact columns of the shown club are still being computed.
+    bool isComputingExactly() const;
+    // The exact column (0-based) of the shown club, computed now if needed;
+    // what a click on that column shows.
+    std::optional<ExactReachableColumn> exactColumn(int column);
+    // Opens the scenario window of the column under x (pixels of the chart area).
+    void showScenarioAt(int x);
 
 signals:
     // After every redraw of the chart.
@@ -47,6 +58,10 @@ private:
     void cmbLiga_Click(int index);
     void cmbTeam_Click(int index);
     void drawChart(int club);
+    void redraw();
+    void chkExact_Click(bool checked);
+    void computeExactColumns();
+    bool prepareExact();
 
     Session &m_session;
     SettingsStore &m_store;
@@ -59,6 +74,13 @@ private:
     QComboBox *m_leagues = nullptr;
     QComboBox *m_teams = nullptr;
     QTimer *m_timer = nullptr;
+    QCheckBox *m_chkExact = nullptr;
+    // Computes the missing exact columns a few at a time between events.
+    QTimer *m_exactTimer = nullptr;
+    std::unique_ptr<ExactReachableRanks> m_exact;
+    QHash<int, ExactReachableColumn> m_exactColumns; // of m_club
+    ChartSeasonState m_state;
+    int m_club = -1;
     LeagueId m_league = 0;
     bool m_loaded = false;
 };
