@@ -67,6 +67,9 @@ enum class SearchResult { Feasible, Infeasible, OutOfBudget };
 // Search nodes of the first run of a search; later runs get multiples.
 constexpr int64_t RestartUnit = 64;
 
+// Rounds of hitting sets before a contest turns to counting every set.
+constexpr int HittingSetRounds = 48;
+
 // The search nodes one question may spend, shared by all its searches.
 class WorkBudget
 {
@@ -115,6 +118,27 @@ int winAllCombo(int size, int side)
 {
     // Combos run winsA-major; (size, 0) is last, (0, size) is index size.
     return side == 0 ? Combos.count[size] - 1 : size;
+}
+
+// The least intake (see GroupSearch::intake) that lets a club with matches
+// open, draws among them in [fewest, most], meet a need of points (at least:
+// its points; at most: 3 per match less what it may gain). With d draws it
+// needs ceil((need - d) / 3) wins, or ceil((need - 2d) / 3) losses; -1 when
+// no number of draws makes it.
+int leastIntake(Direction direction, int need, int matches, int fewest, int most)
+{
+    const int perDraw = direction == Direction::AtLeast ? 1 : 2;
+    int least = -1;
+    for (int d = fewest; d <= most; ++d) {
+        const int rest = need - perDraw * d;
+        const int decided = rest > 0 ? (rest + 2) / 3 : 0;
+        if (decided + d > matches)
+            continue;
+        const int value = 6 * decided + 3 * d;
+        if (least < 0 || value < least)
+            least = value;
+    }
+    return least;
 }
 
 // Whether some ending of the groups keeps every club within its limit. Once
@@ -354,37 +378,16 @@ private:
         return 0;
     }
 
-    // What a club takes from a combo in the relaxation, in half points of
-    // the lost side of every match: 6 for every match it wins (at least) or
-    // loses (at most), 3 for every draw. A group gives 6 per match whatever
-    // happens, so only the split between its clubs is open.
+    // What a club takes from a combo in the relaxation, in half points: 6 for
+    // every match it wins (at least) or loses (at most), 3 for every draw. A
+    // group gives 6 per match whatever happens, so only the split between its
+    // clubs is open.
     int intake(int size, int combo, int side) const
     {
         const Combo &c = Combos.combos[size][combo];
         const int own = side == 0 ? c.winsA : c.winsB;
         const int other = side == 0 ? c.winsB : c.winsA;
         return 6 * (m_direction == Direction::AtLeast ? own : other) + 3 * drawsOf(size, combo);
-    }
-
-    // The least intake that lets a club with matches open, draws among them
-    // in [fewest, most], meet a need of points (at least: its points; at
-    // most: 3 per match less what it may gain). With d draws it needs
-    // ceil((need - d) / 3) wins, or ceil((need - 2d) / 3) losses; -1 when no
-    // number of draws makes it.
-    int leastIntake(int need, int matches, int fewest, int most) const
-    {
-        const int perDraw = m_direction == Direction::AtLeast ? 1 : 2;
-        int least = -1;
-        for (int d = fewest; d <= most; ++d) {
-            const int rest = need - perDraw * d;
-            const int decided = rest > 0 ? (rest + 2) / 3 : 0;
-            if (decided + d > matches)
-                continue;
-            const int value = 6 * decided + 3 * d;
-            if (least < 0 || value < least)
-                least = value;
-        }
-        return least;
     }
 
     // A necessary condition: the intake of every group, relaxed to any split
@@ -426,7 +429,7 @@ private:
             }
             const int rest = m_limits[j] - fixedPoints;
             const int need = atMost ? 3 * open - rest : rest;
-            const int least = leastIntake(need, open, fewest, most);
+            const int least = leastIntake(m_direction, need, open, fewest, most);
             if (least < 0)
                 return {1u << j, {}};
             s.target[j] = fixedIntake + least;
@@ -854,6 +857,127 @@ uint32_t shrinkCore(const Contest &contest, const Subproblem &sub, uint32_t viol
     return core;
 }
 
+// A quick necessary condition for a set of contest clubs, the relaxation's
+// condition for the set as a whole: the matches among them give 6 half points
+// each, and every member needs its least intake from them (clubs left out
+// win against members at most and lose to them at least). Quick enough to run
+// over every set of a size, which sets with many alike clubs need: proving
+// that no 7 of 17 level chasers catch a leader takes every 7-set.
+class CountingBound
+{
+public:
+    explicit CountingBound(const Contest &contest)
+        : m_direction(contest.direction)
+        , m_limits(contest.limits)
+        , m_degree(contest.clubs.size(), 0)
+        , m_planes(contest.clubs.size())
+    {
+        std::vector<std::vector<int>> count(m_limits.size(), std::vector<int>(m_limits.size(), 0));
+        for (const Contest::Match &m : contest.matches) {
+            ++count[m.a][m.b];
+            ++count[m.b][m.a];
+            ++m_degree[m.a];
+            ++m_degree[m.b];
+        }
+        for (size_t j = 0; j < m_limits.size(); ++j)
+            for (size_t i = 0; i < m_limits.size(); ++i)
+                for (int plane = 0; plane < Planes; ++plane)
+                    if (count[j][i] & (1 << plane))
+                        m_planes[j][plane] |= 1u << i;
+        for (const int degree : m_degree)
+            m_most = std::max(m_most, degree);
+        m_least.assign(size_t(3 * m_most + 1) * (m_most + 1), -1);
+        for (int matches = 0; matches <= m_most; ++matches)
+            for (int need = 0; need <= 3 * matches; ++need)
+                m_least[size_t(need) * (m_most + 1) + matches] = leastIntake(m_direction, need, matches, 0, matches);
+    }
+
+    // Half points the members lack; at most 0 when the count allows them.
+    int shortfall(uint32_t members) const
+    {
+        int demand = 0;
+        int matches = 0;
+        for (uint32_t bits = members; bits; bits &= bits - 1) {
+            const int j = std::countr_zero(bits);
+            int among = 0;
+            for (int plane = 0; plane < Planes; ++plane)
+                among += std::popcount(m_planes[j][plane] & members) << plane;
+            matches += among;
+            const int need = m_direction == Direction::AtLeast ? m_limits[j] - 3 * (m_degree[j] - among)
+                                                               : 3 * among - m_limits[j];
+            if (need <= 0)
+                continue;
+            if (need > 3 * among)
+                return Impossible;
+            demand += m_least[size_t(need) * (m_most + 1) + among];
+        }
+        return demand - 3 * matches; // every match was counted from both sides
+    }
+
+    static constexpr int Impossible = 1 << 20;
+
+private:
+    // Bit planes of the number of matches between two clubs; a contest
+    // horizon holds at most 38 matchdays.
+    static constexpr int Planes = 6;
+
+    Direction m_direction;
+    std::vector<int> m_limits;
+    std::vector<int> m_degree;
+    std::vector<std::array<uint32_t, Planes>> m_planes;
+    int m_most = 0;
+    std::vector<int> m_least; // leastIntake by (need, matches)
+};
+
+// Many alike clubs make for many small variants of the same failure; then
+// every set of each size, from the largest the lower bound leftBound allows
+// down, is counted, and those the count allows are tried, the most room
+// first, until trySet finds one. Returns the lower bound raised by every size
+// found impossible.
+template<typename TrySet>
+int sweepSizes(const Contest &contest, const std::vector<uint32_t> &cores, WorkBudget &budget, int leftBound,
+               TrySet &&trySet)
+{
+    const int n = int(contest.clubs.size());
+    const uint32_t all = (1u << n) - 1;
+    const CountingBound counting(contest);
+    for (int size = n - leftBound; size >= 0 && !budget.exhausted(); --size) {
+        std::vector<std::pair<int, uint32_t>> candidates;
+        int64_t counted = 0;
+        for (uint32_t members = (1u << size) - 1; !budget.exhausted();) {
+            if ((++counted & 255) == 0)
+                budget.spend();
+            bool known = false;
+            for (const uint32_t core : cores)
+                known |= (members & core) == core;
+            const int shortfall = known ? CountingBound::Impossible : counting.shortfall(members);
+            if (shortfall <= 0)
+                candidates.push_back({shortfall, members});
+            if (members == 0)
+                break;
+            // The next set of the same size (Gosper's hack).
+            const uint32_t low = members & -members;
+            const uint32_t ripple = members + low;
+            members = (((ripple ^ members) >> 2) / low) | ripple;
+            if (members > all)
+                break;
+        }
+        std::sort(candidates.begin(), candidates.end());
+        for (const auto &[shortfall, members] : candidates) {
+            if (budget.exhausted())
+                return leftBound;
+            const Subproblem sub = buildSubproblem(contest, members);
+            GroupSearch search(contest.direction, sub.limits, sub.groups);
+            if (!search.relaxationViolators() && trySet(members, sub, search))
+                return n - size;
+        }
+        if (budget.exhausted())
+            return leftBound;
+        leftBound = n - size + 1;
+    }
+    return leftBound;
+}
+
 // The largest set of contest clubs that can all keep within their limits, by
 // implicit hitting sets: the clubs to leave out must meet every set of clubs
 // known not to manage together (from the relaxation's cuts or from a failed
@@ -883,7 +1007,19 @@ ContestAnswer solveContest(const Contest &contest, WorkBudget &budget)
     std::vector<int> solvedCombos;
     Subproblem solvedSub;
     bool solved = false;
-    while (budget.spend()) {
+    // Tries one set: true once it is decided, found feasible or not.
+    auto trySet = [&](uint32_t members, const Subproblem &sub, GroupSearch &search) {
+        GroupSearch::Outcome outcome = search.search(budget);
+        if (outcome.result != SearchResult::Feasible)
+            return false;
+        solved = true;
+        solvedMembers = members;
+        solvedCombos = std::move(outcome.combos);
+        solvedSub = sub;
+        return true;
+    };
+    int rounds = 0;
+    while (rounds++ < HittingSetRounds && budget.spend()) {
         const uint32_t left = HittingSet(cores, preference, n).solve();
         answer.leftBound = std::popcount(left);
         const uint32_t members = all & ~left;
@@ -893,19 +1029,15 @@ ContestAnswer solveContest(const Contest &contest, WorkBudget &budget)
             cores.push_back(shrinkCore(contest, sub, violators, preference));
             continue;
         }
-        GroupSearch::Outcome outcome = search.search(budget);
-        if (outcome.result == SearchResult::OutOfBudget)
+        if (trySet(members, sub, search) || budget.exhausted())
             break;
-        if (outcome.result == SearchResult::Infeasible) {
-            cores.push_back(members);
-            continue;
-        }
-        solved = true;
-        solvedMembers = members;
-        solvedCombos = std::move(outcome.combos);
-        solvedSub = std::move(sub);
-        break;
+        cores.push_back(members);
     }
+    // Many alike clubs make for many small variants of the same failure; then
+    // every set of each size from the largest possible down is counted, and
+    // those the count allows are tried, the most room first.
+    if (!solved && !budget.exhausted())
+        answer.leftBound = sweepSizes(contest, cores, budget, answer.leftBound, trySet);
 
     answer.outcomes.assign(contest.matches.size(), MatchOutcome::HomeWin);
     const bool atMost = contest.direction == Direction::AtMost;
