@@ -41,6 +41,38 @@ inline void GenerateFullSeason(SeasonData &season, LeagueId league, unsigned see
     }
 }
 
+// A complete season in which every match ends 1:1: all clubs stay level, the
+// hardest case for telling apart which ranks they can still reach.
+inline void GenerateLevelSeason(SeasonData &season, LeagueId league, unsigned seed)
+{
+    GenerateFullSeason(season, league, seed);
+    for (int day = 0; day < MatchdaySlots; ++day) {
+        for (int slot = 0; slot < MatchSlots; ++slot) {
+            Match &match = season(slot, league, day);
+            if (match.Played)
+                match.HomeGoals = match.AwayGoals = 1;
+        }
+    }
+}
+
+// A complete season of 0:0, 1:0, 0:1 and 1:1 alone: half the matches drawn,
+// the clubs' points close together.
+inline void GenerateNarrowSeason(SeasonData &season, LeagueId league, unsigned seed)
+{
+    GenerateFullSeason(season, league, seed);
+    std::mt19937 random(seed ^ 0x5eedu);
+    std::uniform_int_distribution<int> goal(0, 1);
+    for (int day = 0; day < MatchdaySlots; ++day) {
+        for (int slot = 0; slot < MatchSlots; ++slot) {
+            Match &match = season(slot, league, day);
+            if (match.Played) {
+                match.HomeGoals = int16_t(goal(random));
+                match.AwayGoals = int16_t(goal(random));
+            }
+        }
+    }
+}
+
 // A disorderly season: mostly 0:0, 1:1 and narrow results, unplayed matches,
 // clubs twice on one matchday, unknown and empty names, matches in the unused
 // slot 9 and matchdays 35..38, and now and then goals near the 16-bit limit.
