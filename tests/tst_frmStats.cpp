@@ -2,6 +2,8 @@
 #include "core/Session.h"
 #include "core/League.h"
 #include "core/RankHistory.h"
+#include "core/ReachableRanks.h"
+#include "core/ScenarioText.h"
 #include "core/Season.h"
 #include "core/StatusProgress.h"
 #include "data/SeasonParser.h"
@@ -10,9 +12,12 @@
 #include "testsupport/SeasonBuilder.h"
 #include "testsupport/TestEnvironment.h"
 #include "ui/components/WidgetGeometry.h"
+#include "ui/stats/frmScenario.h"
 #include "ui/stats/frmStats.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -61,10 +66,16 @@ private slots:
     void escapeInClubListCloses();
     void drawsRealSeason();
     void reopenedWindowLoadsAfresh();
+    void exactChoiceIsRemembered();
+    void exactChartShadesOnlyReachableRows();
+    void columnClickShowsScenarios();
     void escapeWhileLoading();
 
 private:
     void openAndLoad(frmStats &window);
+    // The real 1. Bundesliga as after matchday 28 and a club whose reachable
+    // rows the points rule gets wrong in at least one column; -1 without the season.
+    int realSeasonWherePointsRuleErrs();
 
     QTemporaryDir m_dir;
     std::unique_ptr<Session> m_session;
@@ -327,6 +338,114 @@ void FrmStatsTest::escapeWhileLoading()
     QCOMPARE(drawn.count(), 0);
     QCOMPARE(m_store->ReadSetting(SettingsSection::HTML, QStringLiteral("fav0"), QStringLiteral("none")),
              QStringLiteral("none"));
+}
+
+int FrmStatsTest::realSeasonWherePointsRuleErrs()
+{
+    const QString text = test::realSeasonText(0);
+    if (text.isEmpty())
+        return -1;
+    SilentStatusProgress status;
+    ParseSeason(m_session->season(), m_session->table(), text, status, 0);
+    test::UnplayAfter(m_session->season(), 0, 28);
+    const ChartSeasonState state = ChartStateFor(m_session->season(), 0, m_session->today());
+    for (int club = 0; club < TeamCount(0); ++club) {
+        for (const ExactReachableColumn &column : ExactReachableChart(m_session->season(), 0, club, state.cur)) {
+            if (column.ranks() != ReachableRanksAt(state.standings, 0, club, state.cur, column.column))
+                return club;
+        }
+    }
+    return -2;
+}
+
+void FrmStatsTest::exactChoiceIsRemembered()
+{
+    // "Exakt berechnen" starts off, and the choice is kept in the store for the next opening.
+    {
+        frmStats window(*m_session, *m_store, nullptr);
+        auto *exact = window.findChild<QCheckBox *>(QStringLiteral("chkExact"));
+        QVERIFY(exact);
+        QCOMPARE(exact->text(), QStringLiteral("Exakt berechnen"));
+        QVERIFY(!exact->isChecked());
+        exact->setChecked(true);
+    }
+    QCOMPARE(m_store->ReadSetting(SettingsSection::HTML, QStringLiteral("exakt")), QStringLiteral("1"));
+    frmStats again(*m_session, *m_store, nullptr);
+    QVERIFY(again.findChild<QCheckBox *>(QStringLiteral("chkExact"))->isChecked());
+}
+
+void FrmStatsTest::exactChartShadesOnlyReachableRows()
+{
+    // With "Exakt berechnen" every column shades the exactly reachable rows and outlines the rows only the points rule shades.
+    const int club = realSeasonWherePointsRuleErrs();
+    if (club == -1)
+        QSKIP("the real season is not available");
+    QVERIFY2(club >= 0, "the points rule is right everywhere after matchday 28");
+    m_store->WriteSetting(SettingsSection::HTML, QStringLiteral("fav0"), QString::number(club));
+    m_store->WriteSetting(SettingsSection::HTML, QStringLiteral("exakt"), QStringLiteral("1"));
+    frmStats window(*m_session, *m_store, nullptr);
+    openAndLoad(window);
+    QTRY_VERIFY(!window.isComputingExactly());
+
+    const ChartSeasonState state = ChartStateFor(m_session->season(), 0, m_session->today());
+    const QList<ExactReachableColumn> exact = ExactReachableChart(m_session->season(), 0, club, state.cur);
+    int outlines = 0;
+    for (const ExactReachableColumn &column : exact) {
+        QVERIFY(column.proven());
+        const double left = 345 + column.column * 248;
+        QList<int> filled, outlined;
+        for (const ChartPrimitive &p : window.lastDrawing()) {
+            if (p.from.x() != left)
+                continue;
+            const int row = int(p.from.y()) / 201;
+            if (p.kind == ChartPrimitive::Kind::FilledRect)
+                filled.append(row);
+            else if (p.kind == ChartPrimitive::Kind::OutlineRect)
+                outlined.append(row);
+        }
+        const ReachableRanks simple = ReachableRanksAt(state.standings, 0, club, state.cur, column.column);
+        QList<int> expectedFilled, expectedOutlined;
+        for (int r = simple.best; r <= simple.worst; ++r)
+            (r >= column.best.rank && r <= column.worst.rank ? expectedFilled : expectedOutlined).append(r);
+        QCOMPARE(filled, expectedFilled);
+        QCOMPARE(outlined, expectedOutlined);
+        outlines += int(outlined.size());
+    }
+    QVERIFY(outlines > 0);
+    test::saveScreenshot(&window, QStringLiteral("frmStats-exact"));
+}
+
+void FrmStatsTest::columnClickShowsScenarios()
+{
+    // A click on a future column opens the scenario window with that column's best and worst rank and their matches.
+    const int club = realSeasonWherePointsRuleErrs();
+    if (club == -1)
+        QSKIP("the real season is not available");
+    m_store->WriteSetting(SettingsSection::HTML, QStringLiteral("fav0"), QString::number(std::max(club, 0)));
+    frmStats window(*m_session, *m_store, nullptr);
+    openAndLoad(window);
+    const int column = 31; // the end of matchday 32
+    const std::optional<ExactReachableColumn> expected = window.exactColumn(column);
+    QVERIFY(expected);
+
+    QString title, text;
+    QTimer::singleShot(0, &window, [&] {
+        auto *scenario = qobject_cast<ui::frmScenario *>(QApplication::activeModalWidget());
+        QVERIFY(scenario);
+        title = scenario->findChild<QLabel *>(QStringLiteral("lblTitle"))->text();
+        text = scenario->findChild<QPlainTextEdit *>(QStringLiteral("txtScenario"))->toPlainText();
+        test::saveScreenshot(scenario, QStringLiteral("frmScenario"));
+        QTest::keyClick(scenario, Qt::Key_Escape);
+    });
+    const int x = ui::twips(345 + column * 248 + 100);
+    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Picture1")), Qt::LeftButton, {}, QPoint(x, 50));
+
+    QCOMPARE(title, ClubName(0, std::max(club, 0)) + QStringLiteral(" am Ende des 32. Spieltags"));
+    QCOMPARE(text, ScenarioText(0, *expected));
+    QVERIFY(text.startsWith(QStringLiteral("Bestmöglicher Platz: %1.").arg(expected->best.rank + 1)));
+    QVERIFY(text.contains(QStringLiteral("Schlechtestmöglicher Platz: %1.").arg(expected->worst.rank + 1)));
+    QVERIFY(text.contains(QStringLiteral("  31. Spieltag\n")));
+    QVERIFY(text.contains(ScenarioMatchLine(0, expected->best.witness.first())));
 }
 
 QTEST_MAIN(FrmStatsTest)

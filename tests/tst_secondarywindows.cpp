@@ -11,6 +11,7 @@
 #include "testsupport/WindowChecks.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/SecondaryWindow.h"
+#include "ui/stats/frmScenario.h"
 #include "ui/stats/frmStats.h"
 #include "update/ui/frmHistory.h"
 #include "update/ui/frmInfo.h"
@@ -135,10 +136,16 @@ void SecondaryWindowsTest::addWindowRows()
                                                   opener);
                          });
     // The statistics window asks for the classic dialog fonts by name first.
-    addWindow<ui::frmStats>("frmStats", QStringLiteral("Statistiken  -  FUX 08/09 v2.0.0"), {9015, 4500},
+    addWindow<ui::frmStats>("frmStats", QStringLiteral("Statistiken  -  FUX 08/09 v2.0.0"), {9015, 4815},
                             QStringLiteral("MS Sans Serif"), [](Services &with, QWidget *opener) {
                                 return new ui::frmStats(with.session, with.rig.store, opener);
                             });
+    addWindow<ui::frmScenario>("frmScenario", QStringLiteral("Szenario  -  FUX 08/09 v2.0.0"), {6000, 5400},
+                               windowFont, [](Services &, QWidget *opener) {
+                                   ExactReachableColumn column;
+                                   column.column = 30;
+                                   return new ui::frmScenario(0, 9, column, opener);
+                               });
 }
 
 std::unique_ptr<QDialog> SecondaryWindowsTest::makeWindow(QWidget *opener)
