@@ -93,6 +93,8 @@ private slots:
     void rankLine();
     void possibleRanks_data();
     void possibleRanks();
+    void exactColumns_data();
+    void exactColumns();
     void darkenedColour_data();
     void darkenedColour();
     void gridAloneWithoutClub();
@@ -320,6 +322,57 @@ void StatsChartTest::possibleRanks()
     t.chart.DrawPossibleRanks(boxes, league, club, table, int16_t(cur));
     QCOMPARE(boxes, expected);
     QCOMPARE(ranks.size(), MatchdayCount(league) - cur);
+}
+
+void StatsChartTest::exactColumns_data()
+{
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<bool>("proven");
+    QTest::addColumn<int>("exactBest");
+    QTest::addColumn<int>("exactWorst");
+    QTest::newRow("not known yet: points rule") << false << false << 0 << 0;
+    QTest::newRow("proven narrower: outlines") << true << true << 3 << 4;
+    QTest::newRow("proven equal: no outline") << true << true << 1 << 7;
+    QTest::newRow("unproven: points rule and ?") << true << false << 3 << 4;
+}
+
+void StatsChartTest::exactColumns()
+{
+    // A column shades its exact rows and outlines the rest of the points rule's; unproven keeps the rule with a "?".
+    QFETCH(bool, known);
+    QFETCH(bool, proven);
+    QFETCH(int, exactBest);
+    QFETCH(int, exactWorst);
+    const LeagueId league = 0;
+    const int club = 4;
+    const int cur = 33; // one column left: the end of matchday 34
+    const Standings table = standingsWithPoints(league, {70, 66, 64, 63, 63, 62, 61, 60, 40});
+    ChartUnderTest t;
+    ChartDrawing grid;
+    t.chart.DrawGrid(grid, league, int16_t(cur));
+    const ChartGeometry g = t.chart.geometry();
+    const ReachableRanks simple = ReachableRanksAt(table, league, club, cur, cur);
+    QCOMPARE(simple, (ReachableRanks{1, 7}));
+
+    const ExactColumnLookup lookup = [&](int column) -> std::optional<ExactColumnRanks> {
+        if (!known || column != cur)
+            return std::nullopt;
+        return ExactColumnRanks{{exactBest, exactWorst}, proven};
+    };
+    ChartDrawing drawn;
+    t.chart.DrawPossibleRanks(drawn, league, club, table, int16_t(cur), lookup);
+
+    const double left = 345.0 + cur * g.colW;
+    ChartDrawing expected;
+    for (int r = simple.best; r <= simple.worst; ++r) {
+        const bool shaded = !known || !proven || (r >= exactBest && r <= exactWorst);
+        expected.append({shaded ? Kind::FilledRect : Kind::OutlineRect, {left, r * g.rowH + 30.0},
+                         {left + g.colW - 45, (r + 1) * g.rowH - 15.0},
+                         ColourNumber(DarkenColourText(LeagueZoneColours()(league, r))), 0, {}});
+    }
+    if (known && !proven)
+        expected.append({Kind::Text, {left + g.colW / 2.0 - 45, 8 * g.rowH + 15.0}, {}, 0, 0, QStringLiteral("?")});
+    QCOMPARE(drawn, expected);
 }
 
 void StatsChartTest::darkenedColour_data()
