@@ -182,8 +182,7 @@ public:
             m_noise = run > 0;
             m_runLeft = RestartUnit * luby(run + 1);
             std::vector<uint64_t> domains = fullDomains();
-            Outcome outcome;
-            outcome.result = dfs(domains, budget, outcome.combos);
+            Outcome outcome = dfs(domains, budget);
             if (outcome.result != SearchResult::OutOfBudget || budget.exhausted())
                 return outcome;
         }
@@ -600,24 +599,21 @@ private:
         return uint32_t(m_random >> 33);
     }
 
-    // combos receives the ending found.
-    SearchResult dfs(std::vector<uint64_t> &domains, WorkBudget &budget, std::vector<int> &combos)
+    Outcome dfs(std::vector<uint64_t> &domains, WorkBudget &budget)
     {
         if (!budget.spend() || --m_runLeft < 0)
-            return SearchResult::OutOfBudget;
+            return {SearchResult::OutOfBudget, {}};
         if (!propagate(domains))
-            return SearchResult::Infeasible;
+            return {};
         const Relaxed relaxed = relaxation(domains);
         if (relaxed.violators)
-            return SearchResult::Infeasible;
+            return {};
         if (m_direction == Direction::AtMost && !pointsRelaxation(domains))
-            return SearchResult::Infeasible;
+            return {};
         const std::vector<int> &shareA = relaxed.shareA;
         for (const DrawChoice choice : {DrawChoice::NearestRelaxed, DrawChoice::Fewest, DrawChoice::Most}) {
-            if (auto completed = complete(domains, choice, shareA)) {
-                combos = std::move(*completed);
-                return SearchResult::Feasible;
-            }
+            if (auto completed = complete(domains, choice, shareA))
+                return {SearchResult::Feasible, std::move(*completed)};
         }
 
         const bool atMost = m_direction == Direction::AtMost;
@@ -643,7 +639,7 @@ private:
                 g = int(h);
         }
         if (g < 0)
-            return SearchResult::Infeasible;
+            return {};
         // Draw counts nearest the relaxed sharing first; on a tie fewer draws
         // (at least, a draw loses a point) or more (at most, it gives fewer).
         const int size = m_groups[g].size;
@@ -663,11 +659,11 @@ private:
         for (int i = 0; i < n; ++i) {
             std::vector<uint64_t> child = domains;
             child[g] &= Combos.drawMask[size][order[i].second];
-            const SearchResult r = dfs(child, budget, combos);
-            if (r != SearchResult::Infeasible)
-                return r;
+            Outcome outcome = dfs(child, budget);
+            if (outcome.result != SearchResult::Infeasible)
+                return outcome;
         }
-        return SearchResult::Infeasible;
+        return {};
     }
 
     Direction m_direction;
@@ -755,10 +751,9 @@ struct Contest
 {
     struct Match
     {
-        int a = 0; // local indices
-        int b = 0;
+        int a = 0; // the home club, a local index
+        int b = 0; // the away club
         int open = 0; // index in the race's open matches
-        bool aAtHome = true;
     };
 
     Direction direction = Direction::AtMost;
@@ -823,12 +818,10 @@ struct ContestAnswer
     std::vector<MatchOutcome> outcomes; // per contest match, for the best set found
 };
 
-MatchOutcome outcomeFor(const Contest::Match &match, int winnerLocal)
+// The ending of match in which winner (a contest club) wins.
+MatchOutcome outcomeFor(const Contest::Match &match, int winner)
 {
-    if (winnerLocal < 0)
-        return MatchOutcome::Draw;
-    const bool homeWins = (winnerLocal == match.a) == match.aAtHome;
-    return homeWins ? MatchOutcome::HomeWin : MatchOutcome::AwayWin;
+    return winner == match.a ? MatchOutcome::HomeWin : MatchOutcome::AwayWin;
 }
 
 // A set of clubs the relaxation finds unable to keep within their limits
@@ -1197,7 +1190,7 @@ RaceExtreme solveExtreme(const PointsRace &race, int club, int64_t budget, Direc
         if (!live[m])
             continue;
         const RaceMatch &match = race.open[m];
-        contest.matches.push_back({local[match.home], local[match.away], m, true});
+        contest.matches.push_back({local[match.home], local[match.away], m});
     }
     WorkBudget work(budget);
     const ContestAnswer answer = solveContest(contest, work);
