@@ -5,6 +5,7 @@
 #include "data/SeasonParser.h"
 #include "data/Windows1252.h"
 #include "tools/Command.h"
+#include "tools/CommandInput.h"
 
 #include <QFile>
 #include <memory>
@@ -15,14 +16,6 @@ using namespace fux;
 namespace fuxctl {
 namespace {
 
-std::optional<int> integerIn(const QString &text, int low, int high)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
 
 // The season a command works on: --league L and the season text from the one
 // word left in args (stdin for none or "-"), parsed into league L.
@@ -41,7 +34,7 @@ bool readSeason(QStringList &args, SeasonInput &input)
         usageError(QStringLiteral("--league L fehlt"));
         return false;
     }
-    const auto league = integerIn(leagueText, 0, LeagueCount - 1);
+    const auto league = numberIn(leagueText, 0, LeagueCount - 1);
     if (!league) {
         usageError(QStringLiteral("ungültige Liga \"%1\" (0 bis 5)").arg(leagueText));
         return false;
@@ -57,25 +50,7 @@ bool readSeason(QStringList &args, SeasonInput &input)
         usageError(QStringLiteral("nur eine Datei erlaubt"));
         return false;
     }
-    const QString path = args.value(0, QStringLiteral("-"));
-    QFile file;
-    bool opened;
-    if (path == QLatin1String("-")) {
-        opened = file.open(stdin, QIODevice::ReadOnly);
-    } else {
-        file.setFileName(path);
-        opened = file.open(QIODevice::ReadOnly);
-    }
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError) {
-        usageError(QStringLiteral("Datei \"%1\" kann nicht gelesen werden").arg(path));
-        return false;
-    }
-    // A line end after the text is no part of the last entry.
-    const QString text = fromWindows1252(bytes).trimmed();
-    SilentStatusProgress status;
-    ParseSeason(*input.season, input.names, text, status, input.league);
-    return true;
+    return readSeasonFile(args.value(0, QStringLiteral("-")), input.league, *input.season);
 }
 
 int runTable(const QStringList &arguments)
@@ -84,7 +59,7 @@ int runTable(const QStringList &arguments)
     QString text;
     if (!takeOption(args, QStringLiteral("--matchday"), text))
         return usageError(QStringLiteral("--matchday N fehlt"));
-    const auto wanted = integerIn(text, -1, MatchdaySlots);
+    const auto wanted = numberIn(text, -1, MatchdaySlots);
     if (!wanted)
         return usageError(QStringLiteral("ungültiger Spieltag \"%1\" (-1 bis 38)").arg(text));
     QDate today = newSession()->today();

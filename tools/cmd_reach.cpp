@@ -1,6 +1,7 @@
 // fuxctl reach: the ranks a club can still reach, exactly or by the simple rule,
 // and the endings of the open matches that reach them.
 #include "tools/Command.h"
+#include "tools/CommandInput.h"
 #include "tools/ConsolePrompts.h"
 
 #include "core/League.h"
@@ -24,14 +25,6 @@ namespace fuxctl {
 namespace {
 using namespace fux;
 
-std::optional<int> numberIn(const QString &text, int low, int high)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
 
 // A club by its index in the league's list or by its exact name.
 std::optional<int> clubOf(LeagueId league, const QString &text)
@@ -47,29 +40,6 @@ std::optional<int> clubOf(LeagueId league, const QString &text)
     return std::nullopt;
 }
 
-// The season text of path ("-": stdin) parsed into league; false after the
-// message when it cannot be read.
-bool readSeasonFile(const QString &path, LeagueId league, SeasonData &season)
-{
-    QFile file;
-    bool opened;
-    if (path == QLatin1String("-")) {
-        opened = file.open(stdin, QIODevice::ReadOnly);
-    } else {
-        file.setFileName(path);
-        opened = file.open(QIODevice::ReadOnly);
-    }
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError) {
-        usageError(QStringLiteral("Datei \"%1\" kann nicht gelesen werden").arg(path));
-        return false;
-    }
-    Standings names;
-    SilentStatusProgress status;
-    // A line end after the text is no part of the last entry.
-    ParseSeason(season, names, fromWindows1252(bytes).trimmed(), status, league);
-    return true;
-}
 
 // The results of every matchday after the given one taken back.
 void forgetAfter(SeasonData &season, LeagueId league, int matchday)

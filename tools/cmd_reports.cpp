@@ -1,5 +1,6 @@
 // fuxctl report / html: the printed report's lines and the HTML export file, from the cached season.
 #include "tools/Command.h"
+#include "tools/CommandInput.h"
 #include "tools/ConsolePrompts.h"
 
 #include "core/Session.h"
@@ -21,14 +22,6 @@ namespace fuxctl {
 namespace {
 using namespace fux;
 
-std::optional<int> numberIn(const QString &text, int low, int high)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
 
 struct LeagueAndMatchday
 {
