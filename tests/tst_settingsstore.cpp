@@ -140,7 +140,8 @@ void SettingsStoreTest::sectionNames_data()
     QTest::newRow("2") << 2 << QStringLiteral("Data");
     QTest::newRow("3") << 3 << QStringLiteral("Proxy");
     QTest::newRow("4") << 4 << QStringLiteral("Server");
-    QTest::newRow("5 is none") << 5 << QString();
+    QTest::newRow("5") << 5 << QStringLiteral("Own");
+    QTest::newRow("6 is none") << 6 << QString();
     QTest::newRow("-1 is none") << -1 << QString();
 }
 

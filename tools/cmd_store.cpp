@@ -51,7 +51,7 @@ bool sectionArgument(const QString &name, fux::SettingsSection &section)
 {
     if (fux::SectionFromName(name, section))
         return true;
-    usageError(QStringLiteral("unbekannter Abschnitt \"%1\" (HTML, Start, Data, Proxy, Server)").arg(name));
+    usageError(QStringLiteral("unbekannter Abschnitt \"%1\" (HTML, Start, Data, Proxy, Server, Own)").arg(name));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "data/Coding.h"
 #include "data/io/DataServerClient.h"
+#include "data/io/OwnResultsStore.h"
 #include "settings/io/SettingsStore.h"
 #include "settings/io/SettingsValues.h"
 
@@ -54,34 +55,42 @@ bool LoadCache(SettingsStore &store, Prompts &prompts, StatusProgress &status, S
     return true;
 }
 
-bool LoadSeason(DataServerClient &client, Session &session, StatusProgress &status, LeagueId league,
-                bool downloadFirst, int32_t stamp)
+SeasonLoad LoadSeasonKeepingOwn(DataServerClient &client, Session &session, StatusProgress &status, LeagueId league,
+                                bool downloadFirst, int32_t stamp)
 {
     if (!isLeague(league))
-        return false;
+        return {};
     SettingsStore &store = client.store();
     Prompts &prompts = client.prompts();
+
+    const auto takeNewData = [&] {
+        const int replaced = ReapplyOwnResults(store, session.season(), league);
+        SaveCache(store, session.season(), league);
+        session.notifySeasonChanged(league);
+        return SeasonLoad{true, replaced};
+    };
 
     if (downloadFirst) {
         const LeagueDownloadResult result =
             client.DownloadLeague(session.season(), session.table(), status, league, stamp);
-        if (result == LeagueDownloadResult::NewData) {
-            SaveCache(store, session.season(), league);
-            session.notifySeasonChanged(league);
-            return true;
-        }
+        if (result == LeagueDownloadResult::NewData)
+            return takeNewData();
         LoadCache(store, prompts, status, session, league);
-        return result == LeagueDownloadResult::Unchanged;
+        return {result == LeagueDownloadResult::Unchanged, 0};
     }
 
     if (LoadCache(store, prompts, status, session, league))
-        return true;
+        return {true, 0};
     const LeagueDownloadResult result = client.DownloadLeague(session.season(), session.table(), status, league, stamp);
-    if (result == LeagueDownloadResult::NewData) {
-        SaveCache(store, session.season(), league);
-        session.notifySeasonChanged(league);
-    }
-    return result != LeagueDownloadResult::Failed;
+    if (result == LeagueDownloadResult::NewData)
+        return takeNewData();
+    return {result != LeagueDownloadResult::Failed, 0};
+}
+
+bool LoadSeason(DataServerClient &client, Session &session, StatusProgress &status, LeagueId league,
+                bool downloadFirst, int32_t stamp)
+{
+    return LoadSeasonKeepingOwn(client, session, status, league, downloadFirst, stamp).Loaded;
 }
 
 } // namespace fux

@@ -23,7 +23,16 @@ void SaveCache(SettingsStore &store, const SeasonData &season, LeagueId league);
 // broken cache.
 bool LoadCache(SettingsStore &store, Prompts &prompts, StatusProgress &status, Session &session, LeagueId league);
 
-// Chooses between download and cache; see the league load rules.
+struct SeasonLoad
+{
+    bool Loaded = false;
+    int ReplacedOwnResults = 0; // own results that gave way to real ones in new data
+};
+
+// Chooses between download and cache; see the league load rules. New data
+// gets the league's own results applied again on top.
+SeasonLoad LoadSeasonKeepingOwn(DataServerClient &client, Session &session, StatusProgress &status, LeagueId league,
+                                bool downloadFirst, int32_t stamp);
 bool LoadSeason(DataServerClient &client, Session &session, StatusProgress &status, LeagueId league,
                 bool downloadFirst, int32_t stamp);
 

@@ -3,6 +3,7 @@
 #include "core/Standings.h"
 #include "data/Coding.h"
 #include "data/io/DataServerClient.h"
+#include "data/io/OwnResultsStore.h"
 #include "data/io/SeasonCache.h"
 #include "data/Windows1252.h"
 #include "core/Session.h"
@@ -208,8 +209,11 @@ bool ImportDataFile(SettingsStore &store, Prompts &prompts, DataServerClient &cl
         return false;
     }
 
-    for (int league = 0; league < LeagueCount; ++league)
+    // The imported data replace every league, so nothing typed over the old data stays own.
+    for (int league = 0; league < LeagueCount; ++league) {
         store.WriteSetting(SettingsSection::Data, seasonCacheKey(league), fields->at(league));
+        SaveOwnResults(store, league, {});
+    }
     for (int i = 0; i < int(std::size(SettingsFields)); ++i)
         store.WriteSetting(SettingsFields[i].section, SettingsFields[i].key, fields->at(LeagueCount + i));
 

@@ -81,6 +81,8 @@ QString SectionName(SettingsSection section)
         return QStringLiteral("Proxy");
     case SettingsSection::Server:
         return QStringLiteral("Server");
+    case SettingsSection::Own:
+        return QStringLiteral("Own");
     }
     return {};
 }
@@ -88,7 +90,7 @@ QString SectionName(SettingsSection section)
 bool SectionFromName(const QString &name, SettingsSection &section)
 {
     for (const SettingsSection candidate : {SettingsSection::HTML, SettingsSection::Start, SettingsSection::Data,
-                                            SettingsSection::Proxy, SettingsSection::Server}) {
+                                            SettingsSection::Proxy, SettingsSection::Server, SettingsSection::Own}) {
         if (SectionName(candidate) == name) {
             section = candidate;
             return true;

@@ -5,11 +5,11 @@
 
 namespace fux {
 
-enum class SettingsSection { HTML = 0, Start = 1, Data = 2, Proxy = 3, Server = 4 };
+enum class SettingsSection { HTML = 0, Start = 1, Data = 2, Proxy = 3, Server = 4, Own = 5 };
 
-// "HTML", "Start", "Data", "Proxy", "Server"; empty for any other value.
+// "HTML", "Start", "Data", "Proxy", "Server", "Own"; empty for any other value.
 QString SectionName(SettingsSection section);
-// The section of a name, false when the name is none of the five.
+// The section of a name, false when the name is none of the six.
 bool SectionFromName(const QString &name, SettingsSection &section);
 
 // The per-user key/value store under the application key "FUX0809": one

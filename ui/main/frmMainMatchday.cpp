@@ -4,6 +4,7 @@
 #include "core/Season.h"
 #include "core/Session.h"
 #include "core/Standings.h"
+#include "data/io/OwnResultsStore.h"
 #include "data/io/SeasonCache.h"
 #include "ui/components/ctrStatusProgressBar.h"
 #include "ui/main/CommandColumn.h"
@@ -93,8 +94,7 @@ void frmMain::cmdUpdateTable_Click(const QStringList &results)
     if (day < 1)
         return;
     const LeagueId league = session().currentLeague();
-    for (int m = 0; m < MatchesPerMatchday(league); ++m)
-        ApplyResultBoxes(session().season()(m, league, day - 1), results.value(2 * m), results.value(2 * m + 1));
+    ApplyOwnResultBoxes(m_services.store, session().season(), league, day - 1, results);
     session().notifySeasonChanged(league);
     ShowMatchday(league, int16_t(day));
     SaveCache(m_services.store, session().season(), league);

@@ -1,0 +1,127 @@
+#include "data/io/OwnResultsStore.h"
+
+#include "core/MatchdayText.h"
+#include "data/io/SeasonCache.h"
+#include "settings/io/SettingsStore.h"
+
+#include <algorithm>
+
+namespace fux {
+
+namespace {
+
+bool isLeague(LeagueId league)
+{
+    return league >= 0 && league < LeagueCount;
+}
+
+} // namespace
+
+QString ownResultsKey(LeagueId league)
+{
+    return QStringLiteral("League%1").arg(league);
+}
+
+OwnResults LoadOwnResults(const SettingsStore &store, LeagueId league)
+{
+    if (!isLeague(league))
+        return {};
+    return DecodeOwnResults(store.ReadSetting(SettingsSection::Own, ownResultsKey(league)), league);
+}
+
+bool SaveOwnResults(SettingsStore &store, LeagueId league, const OwnResults &results)
+{
+    if (!isLeague(league))
+        return false;
+    return store.WriteSetting(SettingsSection::Own, ownResultsKey(league), EncodeOwnResults(results));
+}
+
+void ApplyOwnResultBoxes(SettingsStore &store, SeasonData &season, LeagueId league, int day,
+                         const QStringList &boxes)
+{
+    if (!isLeague(league) || day < 0 || day >= MatchdayCount(league))
+        return;
+    OwnResults results = LoadOwnResults(store, league);
+    for (int slot = 0; slot < MatchesPerMatchday(league); ++slot) {
+        Match &match = season(slot, league, day);
+        const std::optional<Score> before = MatchScore(match);
+        ApplyResultBoxes(match, boxes.value(2 * slot), boxes.value(2 * slot + 1));
+        const std::optional<Score> typed = MatchScore(match);
+        const auto entry = std::find_if(results.begin(), results.end(),
+                                        [&](const OwnResult &r) { return r.Day == day && r.Slot == slot; });
+        if (entry != results.end() && !OwnResultFits(*entry, match)) {
+            results.erase(entry);
+            continue;
+        }
+        if (entry != results.end()) {
+            if (typed) {
+                entry->Own = *typed;
+            } else {
+                SetMatchScore(match, entry->Before);
+                results.erase(entry);
+            }
+            continue;
+        }
+        // A box left as shown is no own result; only a change is.
+        if (typed && typed != before && !match.Home.isEmpty() && !match.Away.isEmpty())
+            results.append(OwnResult{day, slot, match.Home, match.Away, *typed, before});
+    }
+    SaveOwnResults(store, league, results);
+}
+
+int ResetOwnResults(SettingsStore &store, SeasonData &season, LeagueId league, int day)
+{
+    if (!isLeague(league))
+        return 0;
+    OwnResults results = LoadOwnResults(store, league);
+    OwnResults kept;
+    int reset = 0;
+    for (const OwnResult &r : results) {
+        if (day >= 0 && r.Day != day) {
+            kept.append(r);
+            continue;
+        }
+        Match &match = season(r.Slot, league, r.Day);
+        if (OwnResultFits(r, match)) {
+            SetMatchScore(match, r.Before);
+            ++reset;
+        }
+    }
+    if (reset > 0)
+        SaveCache(store, season, league);
+    if (kept.size() != results.size())
+        SaveOwnResults(store, league, kept);
+    return reset;
+}
+
+int ReapplyOwnResults(SettingsStore &store, SeasonData &season, LeagueId league)
+{
+    if (!isLeague(league))
+        return 0;
+    const OwnResults results = LoadOwnResults(store, league);
+    if (results.isEmpty())
+        return 0;
+    OwnResults kept;
+    int replaced = 0;
+    for (OwnResult r : results) {
+        Match &match = season(r.Slot, league, r.Day);
+        if (!OwnResultFits(r, match))
+            continue;
+        if (MatchScore(match)) {
+            ++replaced;
+            continue;
+        }
+        r.Before = std::nullopt;
+        SetMatchScore(match, r.Own);
+        kept.append(r);
+    }
+    SaveOwnResults(store, league, kept);
+    return replaced;
+}
+
+int OwnResultCount(const SettingsStore &store, LeagueId league, int lastDay)
+{
+    return CountOwnResults(LoadOwnResults(store, league), lastDay);
+}
+
+} // namespace fux
