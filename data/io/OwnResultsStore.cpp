@@ -44,6 +44,7 @@ void ApplyOwnResultBoxes(SettingsStore &store, SeasonData &season, LeagueId leag
     OwnResults results = LoadOwnResults(store, league);
     for (int slot = 0; slot < MatchesPerMatchday(league); ++slot) {
         Match &match = season(slot, league, day);
+        const Match original = match;
         const std::optional<Score> before = MatchScore(match);
         ApplyResultBoxes(match, boxes.value(2 * slot), boxes.value(2 * slot + 1));
         const std::optional<Score> typed = MatchScore(match);
@@ -62,8 +63,13 @@ void ApplyOwnResultBoxes(SettingsStore &store, SeasonData &season, LeagueId leag
             }
             continue;
         }
-        // A box left as shown is no own result; only a change is.
-        if (typed && typed != before && !match.Home.isEmpty() && !match.Away.isEmpty())
+        // A box left as shown is no own result, and the match stays exactly as
+        // it was, so that a reset gives back the very same data.
+        if (typed == before) {
+            match = original;
+            continue;
+        }
+        if (typed && !match.Home.isEmpty() && !match.Away.isEmpty())
             results.append(OwnResult{day, slot, match.Home, match.Away, *typed, before});
     }
     SaveOwnResults(store, league, results);
