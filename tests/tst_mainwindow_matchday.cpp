@@ -3,6 +3,9 @@
 #include "testsupport/MainWindowRig.h"
 #include "core/MainWindowRules.h"
 #include "core/MatchdayText.h"
+#include "core/OwnResults.h"
+#include "data/io/DataServerClient.h"
+#include "data/io/OwnResultsStore.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -71,6 +74,7 @@ class MainWindowMatchdayTest final : public QObject
 private slots:
     void init();
     void resultEntrySurvivesRestart();
+    void appliedResultsAreOwnResults();
     void keyFilter_data();
     void keyFilter();
     void clearingOneBoxOfAPlayedMatch();
@@ -128,6 +132,38 @@ void MainWindowMatchdayTest::resultEntrySurvivesRestart()
     again.ShowMatchday(0, int16_t(day));
     QCOMPARE(box(rig, 0)->text(), QStringLiteral("3"));
     QCOMPARE(box(rig, 1)->text(), QStringLiteral("1"));
+}
+
+void MainWindowMatchdayTest::appliedResultsAreOwnResults()
+{
+    // A result applied in the matchday view is an own result; clearing its boxes brings back the match as it was.
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    const int day = firstOpenMatchday(rig);
+    QVERIFY(day > 1);
+    window.ShowMatchday(0, int16_t(day));
+    window.ToggleDayMenu();
+    QTRY_VERIFY(window.isDayMenuOpen());
+    const Match before = rig.session().season()(0, 0, day - 1);
+
+    QTest::keyClick(box(rig, 0), Qt::Key_3);
+    QTest::keyClick(box(rig, 1), Qt::Key_1);
+    QTest::keyClick(box(rig, 1), Qt::Key_Return);
+
+    const OwnResults layer = LoadOwnResults(rig.client().store(), 0);
+    QCOMPARE(layer.size(), 1);
+    QCOMPARE(layer.first().Day, day - 1);
+    QCOMPARE(layer.first().Slot, 0);
+    QCOMPARE(layer.first().Home, before.Home);
+    QCOMPARE(layer.first().Own, (Score{3, 1}));
+    QVERIFY(layer.first().Before == MatchScore(before));
+
+    box(rig, 0)->clear();
+    box(rig, 1)->clear();
+    rig.control<QPushButton>(QStringLiteral("cmdUpdateTable"))->click();
+    QVERIFY(MatchScore(rig.session().season()(0, 0, day - 1)) == MatchScore(before));
+    QCOMPARE(OwnResultCount(rig.client().store(), 0), 0);
 }
 
 void MainWindowMatchdayTest::keyFilter_data()
