@@ -99,6 +99,7 @@ private slots:
     void reset();
     void clearedBoxes_data();
     void clearedBoxes();
+    void typedBackIsNoOwnResult();
     void damagedEntryIgnored();
     void importClearsLayer();
     void fuxctlOwn();
@@ -264,6 +265,10 @@ void OwnResultsTest::download_data()
     QTest::newRow("match still open") << serverReply(QStringLiteral("|")) << 3 << 3 << 0 << 1;
     QTest::newRow("real result arrives") << serverReply(QStringLiteral("1|0")) << 1 << 0 << 1 << 0;
     QTest::newRow("unchanged reply") << UnchangedMarker.toLatin1() << 3 << 3 << 0 << 1;
+    // The served text lists club 7 instead of club 6 at that place: another fixture.
+    QTest::newRow("fixture changed")
+        << toWindows1252(FlipHighBits(QStringLiteral("1|1508082030|0|3|2|1;1|1508082030|5|7||<>99"))) << -1 << -1 << 0
+        << 0;
 }
 
 void OwnResultsTest::download()
@@ -285,14 +290,15 @@ void OwnResultsTest::download()
     const SeasonLoad load = LoadSeasonKeepingOwn(client(), *m_session, m_status, TestLeague, true, 5);
     QVERIFY(load.Loaded);
     QCOMPARE(load.ReplacedOwnResults, replaced);
-    const Score expected{int16_t(expectedHome), int16_t(expectedAway)};
-    QCOMPARE(MatchScore(m_session->season()(1, TestLeague, 0)), std::optional<Score>(expected));
+    const std::optional<Score> expected =
+        expectedHome < 0 ? std::nullopt : std::optional<Score>(Score{int16_t(expectedHome), int16_t(expectedAway)});
+    QCOMPARE(MatchScore(m_session->season()(1, TestLeague, 0)), expected);
     QCOMPARE(OwnResultCount(*m_store, TestLeague), left);
 
     // The cache holds what the session shows.
     Session restarted;
     QVERIFY(LoadCache(*m_store, m_prompts, m_status, restarted, TestLeague));
-    QCOMPARE(MatchScore(restarted.season()(1, TestLeague, 0)), std::optional<Score>(expected));
+    QCOMPARE(MatchScore(restarted.season()(1, TestLeague, 0)), expected);
 }
 
 void OwnResultsTest::reset_data()
@@ -354,6 +360,19 @@ void OwnResultsTest::clearedBoxes()
 
     ApplyOwnResultBoxes(*m_store, m_session->season(), TestLeague, 0, typedAt(shown, slot, QString(), QString()));
     QCOMPARE(MatchScore(m_session->season()(slot, TestLeague, 0)), MatchScore(before));
+    QCOMPARE(OwnResultCount(*m_store, TestLeague), 0);
+}
+
+void OwnResultsTest::typedBackIsNoOwnResult()
+{
+    // Typing the real result back over an own result leaves no own result behind.
+    startSeason();
+    const QStringList shown = shownBoxes(m_session->season(), TestLeague, 0);
+    ApplyOwnResultBoxes(*m_store, m_session->season(), TestLeague, 0,
+                        typedAt(shown, 0, QStringLiteral("1"), QStringLiteral("1")));
+    QCOMPARE(OwnResultCount(*m_store, TestLeague), 1);
+    ApplyOwnResultBoxes(*m_store, m_session->season(), TestLeague, 0, shown);
+    QCOMPARE(MatchScore(m_session->season()(0, TestLeague, 0)), std::optional<Score>(Score{2, 1}));
     QCOMPARE(OwnResultCount(*m_store, TestLeague), 0);
 }
 

@@ -55,7 +55,8 @@ void ApplyOwnResultBoxes(SettingsStore &store, SeasonData &season, LeagueId leag
             continue;
         }
         if (entry != results.end()) {
-            if (typed) {
+            // Typing back what the match held before is no what-if any more.
+            if (typed && typed != entry->Before) {
                 entry->Own = *typed;
             } else {
                 SetMatchScore(match, entry->Before);
