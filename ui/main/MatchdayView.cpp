@@ -13,12 +13,17 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 
 namespace fux::ui {
 
 namespace {
 const QColor FocusedBox = ColourFromNumber(0xFFFFFF);
 const QColor UnfocusedBox = ColourFromNumber(0xC8D0D4);
+// The boxes of a match that shows an own result.
+const QColor FocusedOwnBox = ColourFromNumber(0x66E6FF);   // a strong yellow (BGR)
+const QColor UnfocusedOwnBox = ColourFromNumber(0xC0F8FF); // a light yellow (BGR)
 } // namespace
 
 MatchdayView::MatchdayView(QWidget *parent)
@@ -64,6 +69,8 @@ MatchdayView::MatchdayView(QWidget *parent)
     }
     // The text is read, not typed into: Tab passes it by.
     m_txtDays->setFocusPolicy(Qt::ClickFocus);
+    // The line of a match with an own result tells the same as its boxes.
+    m_txtDays->viewport()->installEventFilter(this);
 }
 
 void MatchdayView::showMatchday(const SeasonData &season, LeagueId league, int16_t day)
@@ -85,6 +92,7 @@ void MatchdayView::showMatchday(const SeasonData &season, LeagueId league, int16
         m_colons[m]->hide();
     }
 
+    m_shownDay = matches > 0 ? day : 0;
     m_txtDays->setPlainText(lines.join(QLatin1Char('\n')));
     // The lines must keep the pitch of the result boxes beside them.
     QTextCursor cursor(m_txtDays->document());
@@ -92,6 +100,8 @@ void MatchdayView::showMatchday(const SeasonData &season, LeagueId league, int16
     QTextBlockFormat pitch;
     pitch.setLineHeight(twips(MatchLinePitch), QTextBlockFormat::FixedHeight);
     cursor.mergeBlockFormat(pitch);
+    // The own results of the day before no longer fit; the caller hands the new ones.
+    setOwnResults({});
 }
 
 QList<QWidget *> MatchdayView::tabOrder() const
@@ -112,11 +122,55 @@ void MatchdayView::enterResults()
     emit resultsEntered(texts);
 }
 
+void MatchdayView::setOwnResults(const OwnResults &results)
+{
+    m_ownResults.fill(std::nullopt);
+    for (const OwnResult &result : results) {
+        if (result.Day == m_shownDay - 1 && result.Slot >= 0 && result.Slot < MatchSlots)
+            m_ownResults[result.Slot] = result;
+    }
+    for (int m = 0; m < MatchSlots; ++m) {
+        const QString tip = m_ownResults[m] ? ownResultToolTip(*m_ownResults[m]) : QString();
+        for (int side = 0; side < 2; ++side) {
+            m_txtResults[2 * m + side]->setToolTip(tip);
+            paintBox(2 * m + side);
+        }
+        m_colons[m]->setToolTip(tip);
+    }
+}
+
+bool MatchdayView::showsOwnResult(int slot) const
+{
+    return slot >= 0 && slot < MatchSlots && m_ownResults[slot].has_value();
+}
+
+QString MatchdayView::ownResultToolTip(const OwnResult &result)
+{
+    if (!result.Before)
+        return QStringLiteral("Eigenes Ergebnis (noch nicht gespielt)");
+    return QStringLiteral("Eigenes Ergebnis (echtes Ergebnis: %1)").arg(ScoreText(result.Before));
+}
+
+QColor MatchdayView::boxColour(int index, bool focused) const
+{
+    if (m_ownResults[index / 2])
+        return focused ? FocusedOwnBox : UnfocusedOwnBox;
+    return focused ? FocusedBox : UnfocusedBox;
+}
+
+void MatchdayView::paintBox(int index)
+{
+    QLineEdit *box = m_txtResults[index];
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, boxColour(index, box->hasFocus()));
+    box->setPalette(palette);
+}
+
 void MatchdayView::txtResults_GotFocus(int index)
 {
     QLineEdit *box = m_txtResults[index];
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, FocusedBox);
+    palette.setColor(QPalette::Base, boxColour(index, true));
     box->setPalette(palette);
     box->selectAll();
     // A mouse click places the cursor after the focus arrived; select again then.
@@ -130,7 +184,7 @@ void MatchdayView::txtResults_LostFocus(int index)
 {
     QLineEdit *box = m_txtResults[index];
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, UnfocusedBox);
+    palette.setColor(QPalette::Base, boxColour(index, false));
     box->setPalette(palette);
 }
 
@@ -160,6 +214,15 @@ bool MatchdayView::txtResults_KeyPress(int, QKeyEvent *event)
 bool MatchdayView::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ToolTip && watched == m_txtDays->viewport()) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int slot = help->pos().y() / twips(MatchLinePitch);
+        if (showsOwnResult(slot))
+            QToolTip::showText(help->globalPos(), ownResultToolTip(*m_ownResults[slot]), m_txtDays);
+        else
+            QToolTip::hideText();
+        return true;
+    }
     if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::KeyPress) {
         for (int i = 0; i < int(m_txtResults.size()); ++i) {
             if (watched != m_txtResults[i])

@@ -2,12 +2,14 @@
 
 #include "core/League.h"
 #include "core/MainWindowRules.h"
+#include "core/OwnResults.h"
 
 #include <QList>
 #include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QKeyEvent;
 class QLabel;
@@ -40,6 +42,13 @@ public:
     void focusFirstResult();
     // Hands the boxes' texts on, as Enter in a box does.
     void enterResults();
+    // The own results among the shown matches (entries of other days are left
+    // out); their boxes are coloured apart and tell what the match really holds.
+    void setOwnResults(const OwnResults &results);
+    // Whether the match at slot shows an own result.
+    bool showsOwnResult(int slot) const;
+    // "Eigenes Ergebnis (echtes Ergebnis: 2:1)" or "Eigenes Ergebnis (noch nicht gespielt)".
+    static QString ownResultToolTip(const OwnResult &result);
 
 signals:
     // A box's text changed, by typing or by showing a matchday.
@@ -51,6 +60,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QColor boxColour(int index, bool focused) const;
+    void paintBox(int index);
     void txtResults_GotFocus(int index);
     void txtResults_LostFocus(int index);
     bool txtResults_KeyPress(int index, QKeyEvent *event);
@@ -58,6 +69,8 @@ private:
     QTextEdit *m_txtDays = nullptr;
     std::array<QLineEdit *, 2 * MatchSlots> m_txtResults{};
     std::array<QLabel *, MatchSlots> m_colons{};
+    std::array<std::optional<OwnResult>, MatchSlots> m_ownResults{};
+    int m_shownDay = 0; // 1-based; 0: none
 };
 
 } // namespace fux::ui

@@ -40,6 +40,7 @@ void frmMain::ShowMatchday(LeagueId league, int16_t day)
     }
 
     m_matchdayView->showMatchday(session().season(), league, day);
+    m_matchdayView->setOwnResults(LoadOwnResults(m_services.store, league));
     fillTable(league, day);
 
     m_ctrStatusProgress->setText(QStringLiteral("Fertig"));
