@@ -7,6 +7,7 @@
 #include "testsupport/Screenshot.h"
 
 #include <QLineEdit>
+#include "ui/components/ctrStatusProgressBar.h"
 #include <QPushButton>
 #include <QTest>
 
@@ -56,6 +57,7 @@ class MainWindowOwnTest final : public QObject
 private slots:
     void typedResultIsMarked_data();
     void typedResultIsMarked();
+    void statusTellsTheTableRestsOnOwnResults();
 };
 
 void MainWindowOwnTest::typedResultIsMarked_data()
@@ -121,6 +123,34 @@ void MainWindowOwnTest::typedResultIsMarked()
     QCOMPARE(OwnResultCount(rig.client().store(), 0), 0);
     QVERIFY(box(rig, 0)->toolTip().isEmpty());
     QCOMPARE(boxColour(rig, 1), ColourFromNumber(0xC8D0D4));
+}
+
+void MainWindowOwnTest::statusTellsTheTableRestsOnOwnResults()
+{
+    // The status bar counts the own results of the shown matchday and those before it; without any it says "Fertig".
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    QCOMPARE(window.statusBar()->text(), QStringLiteral("Fertig"));
+    window.ToggleDayMenu();
+    QTRY_VERIFY(window.isDayMenuOpen());
+
+    window.ShowMatchday(0, 4);
+    applyFirstMatch(rig, Qt::Key_9, Qt::Key_8);
+    QCOMPARE(window.statusBar()->text(), QStringLiteral("Tabelle mit 1 eigenen Ergebnis"));
+    window.ShowMatchday(0, 2);
+    QCOMPARE(window.statusBar()->text(), QStringLiteral("Fertig"));
+    applyFirstMatch(rig, Qt::Key_9, Qt::Key_8);
+    QCOMPARE(window.statusBar()->text(), QStringLiteral("Tabelle mit 1 eigenen Ergebnis"));
+
+    window.ShowMatchday(0, 3);
+    QCOMPARE(window.statusBar()->text(), QStringLiteral("Tabelle mit 1 eigenen Ergebnis"));
+    window.ShowMatchday(0, 5);
+    QCOMPARE(window.statusBar()->text(), QStringLiteral("Tabelle mit 2 eigenen Ergebnissen"));
+    window.ShowMatchday(0, 1);
+    QCOMPARE(window.statusBar()->text(), QStringLiteral("Fertig"));
+    window.ShowMatchday(0, 4);
+    QCOMPARE(window.statusBar()->text(), QStringLiteral("Tabelle mit 2 eigenen Ergebnissen"));
 }
 
 QTEST_MAIN(MainWindowOwnTest)

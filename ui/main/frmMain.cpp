@@ -105,7 +105,7 @@ void frmMain::Form_Load()
 
     UpdateData(session().currentLeague());
 
-    m_ctrStatusProgress->setText(QStringLiteral("Fertig"));
+    m_ctrStatusProgress->setText(shownTableStatus());
     QApplication::restoreOverrideCursor();
     --m_waitCursorDepth;
 }
@@ -243,7 +243,7 @@ bool frmMain::LoadLeague(LeagueId league, bool refresh, int32_t stamp)
         FillMatchdayLists(league);
         ShowMatchday(league, -1);
     }
-    m_ctrStatusProgress->setText(QStringLiteral("Fertig"));
+    m_ctrStatusProgress->setText(loaded && refresh ? shownTableStatus() : QStringLiteral("Fertig"));
     m_lblWait->hide();
     return loaded;
 }

@@ -128,6 +128,8 @@ private:
     void downloadAllLeagues();
     void loadAllLeaguesAndFillLists();
     QString webSiteAddress() const;
+    // "Fertig", or how many own results the shown table rests on.
+    QString shownTableStatus() const;
 
     // League switching and loading
     void cmbLiga_Click(int index);

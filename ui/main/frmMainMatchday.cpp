@@ -43,12 +43,19 @@ void frmMain::ShowMatchday(LeagueId league, int16_t day)
     m_matchdayView->setOwnResults(LoadOwnResults(m_services.store, league));
     fillTable(league, day);
 
-    m_ctrStatusProgress->setText(QStringLiteral("Fertig"));
+    m_ctrStatusProgress->setText(shownTableStatus());
     m_ctrStatusProgress->setCurProgress(0);
     m_lblWait->hide();
     m_commands->showMatchdayNumber(day);
     m_dayMenu->setUpdatePending(false);
     emit matchdayShown(league, day);
+}
+
+QString frmMain::shownTableStatus() const
+{
+    const int day = m_matchdayLists[0]->currentIndex() + 1;
+    const int own = day >= 1 ? OwnResultCount(m_services.store, session().currentLeague(), day - 1) : 0;
+    return own > 0 ? OwnResultsTableText(own) : QStringLiteral("Fertig");
 }
 
 void frmMain::fillTable(LeagueId league, int16_t day)
