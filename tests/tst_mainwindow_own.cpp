@@ -6,7 +6,15 @@
 #include "testsupport/MainWindowRig.h"
 #include "testsupport/Screenshot.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTextEdit>
+#include "settings/io/SettingsStore.h"
+#include "settings/io/SettingsValues.h"
+#include "ui/main/MatchdayView.h"
 #include "ui/components/ctrStatusProgressBar.h"
 #include <QPushButton>
 #include <QTest>
@@ -48,6 +56,26 @@ void applyFirstMatch(MainWindowRig &rig, Qt::Key home, Qt::Key away)
     QTest::keyClick(box(rig, 1), Qt::Key_Return);
 }
 
+QString cacheText(MainWindowRig &rig)
+{
+    return rig.client().store().ReadSetting(SettingsSection::Data, seasonCacheKey(0));
+}
+
+ui::MatchdayView *matchdayView(ui::frmMain &window)
+{
+    return window.findChild<ui::MatchdayView *>();
+}
+
+// The visible popup menu, if any.
+QMenu *shownMenu()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *menu = qobject_cast<QMenu *>(widget); menu && menu->isVisible())
+            return menu;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class MainWindowOwnTest final : public QObject
@@ -58,6 +86,11 @@ private slots:
     void typedResultIsMarked_data();
     void typedResultIsMarked();
     void statusTellsTheTableRestsOnOwnResults();
+    void menuResetsOwnResults_data();
+    void menuResetsOwnResults();
+    void menuEntriesNeedOwnResults();
+    void menuOpensOnTextAndBoxes_data();
+    void menuOpensOnTextAndBoxes();
 };
 
 void MainWindowOwnTest::typedResultIsMarked_data()
@@ -151,6 +184,112 @@ void MainWindowOwnTest::statusTellsTheTableRestsOnOwnResults()
     QCOMPARE(window.statusBar()->text(), QStringLiteral("Fertig"));
     window.ShowMatchday(0, 4);
     QCOMPARE(window.statusBar()->text(), QStringLiteral("Tabelle mit 2 eigenen Ergebnissen"));
+}
+
+void MainWindowOwnTest::menuResetsOwnResults_data()
+{
+    QTest::addColumn<bool>("wholeLeague");
+    QTest::newRow("this matchday") << false;
+    QTest::newRow("whole league") << true;
+}
+
+void MainWindowOwnTest::menuResetsOwnResults()
+{
+    // The menu entries put back what the own results of the shown matchday, or of the whole league, replaced, in the window and the cache.
+    QFETCH(bool, wholeLeague);
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    window.ToggleDayMenu();
+    QTRY_VERIFY(window.isDayMenuOpen());
+    const Match before2 = rig.session().season()(0, 0, 1);
+    const Match before4 = rig.session().season()(0, 0, 3);
+    const QString original = cacheText(rig);
+    QVERIFY(!original.isEmpty());
+
+    window.ShowMatchday(0, 2);
+    applyFirstMatch(rig, Qt::Key_9, Qt::Key_8);
+    const QString withMatchday2 = cacheText(rig);
+    QVERIFY(withMatchday2 != original);
+    window.ShowMatchday(0, 4);
+    applyFirstMatch(rig, Qt::Key_9, Qt::Key_8);
+    QVERIFY(cacheText(rig) != withMatchday2);
+    QCOMPARE(OwnResultCount(rig.client().store(), 0), 2);
+    QCOMPARE(box(rig, 0)->text(), QStringLiteral("9"));
+
+    const QList<QAction *> actions = matchdayView(window)->contextMenuActions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions[0]->text(), QStringLiteral("Eigene Ergebnisse dieses Spieltags zurücksetzen"));
+    QCOMPARE(actions[1]->text(), QStringLiteral("Alle eigenen Ergebnisse dieser Liga zurücksetzen"));
+    QVERIFY(actions[0]->isEnabled());
+    QVERIFY(actions[1]->isEnabled());
+    actions[wholeLeague ? 1 : 0]->trigger();
+
+    QVERIFY(MatchScore(rig.session().season()(0, 0, 3)) == MatchScore(before4));
+    QCOMPARE(box(rig, 0)->text(), before4.Played ? QString::number(before4.HomeGoals) : QString());
+    QVERIFY(box(rig, 0)->toolTip().isEmpty());
+    QCOMPARE(boxColour(rig, 0), ColourFromNumber(0xC8D0D4));
+    QVERIFY(!actions[0]->isEnabled());
+    QCOMPARE(actions[1]->isEnabled(), !wholeLeague);
+    QCOMPARE(OwnResultCount(rig.client().store(), 0), wholeLeague ? 0 : 1);
+    QCOMPARE(MatchScore(rig.session().season()(0, 0, 1)) == MatchScore(before2), wholeLeague);
+    QCOMPARE(cacheText(rig), wholeLeague ? original : withMatchday2);
+    QCOMPARE(window.statusBar()->text(),
+             wholeLeague ? QStringLiteral("Fertig") : QStringLiteral("Tabelle mit 1 eigenen Ergebnis"));
+}
+
+void MainWindowOwnTest::menuEntriesNeedOwnResults()
+{
+    // Without own results both entries are disabled; one on another matchday enables only the league's.
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    window.ToggleDayMenu();
+    QTRY_VERIFY(window.isDayMenuOpen());
+    const QList<QAction *> actions = matchdayView(window)->contextMenuActions();
+    QCOMPARE(actions.size(), 2);
+    window.ShowMatchday(0, 3);
+    QVERIFY(!actions[0]->isEnabled());
+    QVERIFY(!actions[1]->isEnabled());
+
+    applyFirstMatch(rig, Qt::Key_9, Qt::Key_8);
+    QVERIFY(actions[0]->isEnabled());
+    QVERIFY(actions[1]->isEnabled());
+    window.ShowMatchday(0, 5);
+    QVERIFY(!actions[0]->isEnabled());
+    QVERIFY(actions[1]->isEnabled());
+}
+
+void MainWindowOwnTest::menuOpensOnTextAndBoxes_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("match text") << QStringLiteral("txtDays");
+    QTest::newRow("result box") << QStringLiteral("txtResults_3");
+    QTest::newRow("colon") << QStringLiteral("Label4_1");
+}
+
+void MainWindowOwnTest::menuOpensOnTextAndBoxes()
+{
+    // A right click on the match text, a result box or between the boxes opens a menu with both reset entries.
+    QFETCH(QString, target);
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    window.ToggleDayMenu();
+    QTRY_VERIFY(window.isDayMenuOpen());
+    QWidget *widget = rig.control<QWidget>(target);
+    if (auto *text = qobject_cast<QTextEdit *>(widget))
+        widget = text->viewport();
+    const QPoint pos(4, 4);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &event);
+
+    QTRY_VERIFY(shownMenu() != nullptr);
+    QMenu *menu = shownMenu();
+    const QList<QAction *> entries = menu->actions();
+    for (QAction *action : matchdayView(window)->contextMenuActions())
+        QVERIFY(entries.contains(action));
+    menu->close();
 }
 
 QTEST_MAIN(MainWindowOwnTest)

@@ -6,13 +6,17 @@
 #include "ui/components/WidgetGeometry.h"
 #include "ui/main/MainWindowControls.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <QToolTip>
 #include <QHelpEvent>
 
@@ -71,6 +75,39 @@ MatchdayView::MatchdayView(QWidget *parent)
     m_txtDays->setFocusPolicy(Qt::ClickFocus);
     // The line of a match with an own result tells the same as its boxes.
     m_txtDays->viewport()->installEventFilter(this);
+
+    m_resetMatchdayAction = new QAction(QStringLiteral("Eigene Ergebnisse dieses Spieltags zurücksetzen"), this);
+    m_resetLeagueAction = new QAction(QStringLiteral("Alle eigenen Ergebnisse dieser Liga zurücksetzen"), this);
+    m_resetMatchdayAction->setEnabled(false);
+    m_resetLeagueAction->setEnabled(false);
+    connect(m_resetMatchdayAction, &QAction::triggered, this, &MatchdayView::resetMatchdayOwnResultsRequested);
+    connect(m_resetLeagueAction, &QAction::triggered, this, &MatchdayView::resetLeagueOwnResultsRequested);
+    // The text's own entries (copy, select all) stay and the reset entries follow.
+    m_txtDays->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_txtDays, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        showContextMenu(m_txtDays->createStandardContextMenu(pos), m_txtDays->viewport()->mapToGlobal(pos));
+    });
+}
+
+QList<QAction *> MatchdayView::contextMenuActions() const
+{
+    return {m_resetMatchdayAction, m_resetLeagueAction};
+}
+
+void MatchdayView::showContextMenu(QMenu *menu, const QPoint &globalPos)
+{
+    if (!menu->isEmpty())
+        menu->addSeparator();
+    menu->addActions(contextMenuActions());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
+void MatchdayView::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Between the boxes and on the colons.
+    showContextMenu(new QMenu(this), event->globalPos());
+    event->accept();
 }
 
 void MatchdayView::showMatchday(const SeasonData &season, LeagueId league, int16_t day)
@@ -124,6 +161,7 @@ void MatchdayView::enterResults()
 
 void MatchdayView::setOwnResults(const OwnResults &results)
 {
+    m_resetLeagueAction->setEnabled(!results.isEmpty());
     m_ownResults.fill(std::nullopt);
     for (const OwnResult &result : results) {
         if (result.Day == m_shownDay - 1 && result.Slot >= 0 && result.Slot < MatchSlots)
@@ -137,6 +175,8 @@ void MatchdayView::setOwnResults(const OwnResults &results)
         }
         m_colons[m]->setToolTip(tip);
     }
+    m_resetMatchdayAction->setEnabled(std::any_of(m_ownResults.begin(), m_ownResults.end(),
+                                                  [](const std::optional<OwnResult> &own) { return own.has_value(); }));
 }
 
 bool MatchdayView::showsOwnResult(int slot) const
@@ -222,6 +262,15 @@ bool MatchdayView::eventFilter(QObject *watched, QEvent *event)
         else
             QToolTip::hideText();
         return true;
+    }
+    if (type == QEvent::ContextMenu) {
+        for (QLineEdit *box : m_txtResults) {
+            if (watched != box)
+                continue;
+            // The box's own entries (undo, paste...) stay and the reset entries follow.
+            showContextMenu(box->createStandardContextMenu(), static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
     }
     if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::KeyPress) {
         for (int i = 0; i < int(m_txtResults.size()); ++i) {

@@ -11,9 +11,12 @@
 #include <cstdint>
 #include <optional>
 
+class QAction;
 class QKeyEvent;
+class QMenu;
 class QLabel;
 class QLineEdit;
+class QContextMenuEvent;
 class QTextEdit;
 
 namespace fux {
@@ -45,6 +48,8 @@ public:
     // The own results among the shown matches (entries of other days are left
     // out); their boxes are coloured apart and tell what the match really holds.
     void setOwnResults(const OwnResults &results);
+    // The menu's entries that reset own results: this matchday's, then the league's.
+    QList<QAction *> contextMenuActions() const;
     // Whether the match at slot shows an own result.
     bool showsOwnResult(int slot) const;
     // "Eigenes Ergebnis (echtes Ergebnis: 2:1)" or "Eigenes Ergebnis (noch nicht gespielt)".
@@ -55,12 +60,18 @@ signals:
     void resultsEdited();
     // The texts of all twenty boxes: home and away of match 0, then of match 1...
     void resultsEntered(const QStringList &texts);
+    // The user asked to reset the own results of the shown matchday, or of the whole league.
+    void resetMatchdayOwnResultsRequested();
+    void resetLeagueOwnResultsRequested();
 
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QColor boxColour(int index, bool focused) const;
+    // Adds the reset entries to menu (a widget's own entries first) and shows it.
+    void showContextMenu(QMenu *menu, const QPoint &globalPos);
     void paintBox(int index);
     void txtResults_GotFocus(int index);
     void txtResults_LostFocus(int index);
@@ -71,6 +82,8 @@ private:
     std::array<QLabel *, MatchSlots> m_colons{};
     std::array<std::optional<OwnResult>, MatchSlots> m_ownResults{};
     int m_shownDay = 0; // 1-based; 0: none
+    QAction *m_resetMatchdayAction = nullptr;
+    QAction *m_resetLeagueAction = nullptr;
 };
 
 } // namespace fux::ui

@@ -143,6 +143,9 @@ private:
     void cmbDays_Click(int index);
     void cmdShowCurTable_Click();
     void cmdUpdateTable_Click(const QStringList &results);
+    // Puts back what the own results of the shown matchday (of every matchday
+    // with wholeLeague) replaced and shows the matchday again.
+    void resetOwnResultsOfShownLeague(bool wholeLeague);
     void followDayMenu(bool open);
 
     // Commands (frmMainCommands.cpp)

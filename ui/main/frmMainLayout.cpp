@@ -99,6 +99,10 @@ void frmMain::connectParts()
     connect(m_dayMenu, &DayMenuPanel::downloadClicked, this, [this] { cmdDownloadDays_Click(1); });
     connect(m_commands, &CommandColumn::currentTableClicked, this, &frmMain::cmdShowCurTable_Click);
     connect(m_matchdayView, &MatchdayView::resultsEntered, this, &frmMain::cmdUpdateTable_Click);
+    connect(m_matchdayView, &MatchdayView::resetMatchdayOwnResultsRequested, this,
+            [this] { resetOwnResultsOfShownLeague(false); });
+    connect(m_matchdayView, &MatchdayView::resetLeagueOwnResultsRequested, this,
+            [this] { resetOwnResultsOfShownLeague(true); });
     connect(m_dayMenu, &DayMenuPanel::toggled, this, &frmMain::followDayMenu);
 
     connect(m_commands, &CommandColumn::printTableClicked, this, [this] { printReport(true, false); });

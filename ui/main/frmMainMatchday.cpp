@@ -109,6 +109,19 @@ void frmMain::cmdUpdateTable_Click(const QStringList &results)
     m_dayMenu->setUpdatePending(false);
 }
 
+void frmMain::resetOwnResultsOfShownLeague(bool wholeLeague)
+{
+    const int day = m_matchdayLists[0]->currentIndex() + 1;
+    if (!wholeLeague && day < 1)
+        return;
+    const LeagueId league = session().currentLeague();
+    ResetOwnResults(m_services.store, session().season(), league, wholeLeague ? -1 : day - 1);
+    session().notifySeasonChanged(league);
+    if (day >= 1)
+        ShowMatchday(league, int16_t(day));
+    m_dayMenu->setUpdatePending(false);
+}
+
 void frmMain::MoveRowMarker(int row)
 {
     m_tableView->moveRowMarker(row);
