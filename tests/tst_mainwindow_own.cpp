@@ -2,11 +2,13 @@
 #include "core/Season.h"
 #include "data/io/DataServerClient.h"
 #include "data/io/OwnResultsStore.h"
+#include "data/io/SeasonCache.h"
 #include "paint/Colours.h"
 #include "testsupport/MainWindowRig.h"
 #include "testsupport/Screenshot.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -91,6 +93,8 @@ private slots:
     void menuEntriesNeedOwnResults();
     void menuOpensOnTextAndBoxes_data();
     void menuOpensOnTextAndBoxes();
+    void downloadTellsOfReplacedOwnResults_data();
+    void downloadTellsOfReplacedOwnResults();
 };
 
 void MainWindowOwnTest::typedResultIsMarked_data()
@@ -290,6 +294,47 @@ void MainWindowOwnTest::menuOpensOnTextAndBoxes()
     for (QAction *action : matchdayView(window)->contextMenuActions())
         QVERIFY(entries.contains(action));
     menu->close();
+}
+
+void MainWindowOwnTest::downloadTellsOfReplacedOwnResults_data()
+{
+    QTest::addColumn<bool>("resultArrives");
+    QTest::newRow("real result arrives") << true;
+    QTest::newRow("match still open") << false;
+}
+
+void MainWindowOwnTest::downloadTellsOfReplacedOwnResults()
+{
+    // A download that brings the real result of a match with an own result says so in the status bar.
+    QFETCH(bool, resultArrives);
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    const int open = firstOpenMatchday(rig);
+    QVERIFY(open > 1);
+    // An own result typed while the match was still open; the server has a result for matchday 1 by now.
+    const int day = resultArrives ? 1 : open;
+    Match &match = rig.session().season()(0, 0, day - 1);
+    const std::optional<Score> real = MatchScore(match);
+    QCOMPARE(real.has_value(), resultArrives);
+    QVERIFY(SaveOwnResults(rig.client().store(), 0,
+                           {OwnResult{day - 1, 0, match.Home, match.Away, Score{9, 8}, std::nullopt}}));
+    SetMatchScore(match, Score{9, 8});
+    SaveCache(rig.client().store(), rig.session().season(), 0);
+
+    rig.control<QPushButton>(QStringLiteral("cmdDownloadDays_0"))->click();
+
+    QCOMPARE(OwnResultCount(rig.client().store(), 0), resultArrives ? 0 : 1);
+    QCOMPARE(MatchScore(rig.session().season()(0, 0, day - 1)),
+             resultArrives ? real : std::optional<Score>(Score{9, 8}));
+    const int shown = rig.control<QComboBox>(QStringLiteral("cmbDays_0"))->currentIndex() + 1;
+    QString expected = QStringLiteral("Fertig");
+    if (resultArrives)
+        expected = QStringLiteral("1 eigenes Ergebnis durch ein echtes Ergebnis ersetzt");
+    else if (shown >= open)
+        expected = QStringLiteral("Tabelle mit 1 eigenen Ergebnis");
+    QCOMPARE(window.statusBar()->text(), expected);
+    QVERIFY(rig.prompts.shown.isEmpty());
 }
 
 QTEST_MAIN(MainWindowOwnTest)

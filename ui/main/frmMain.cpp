@@ -1,5 +1,7 @@
 #include "ui/main/frmMain.h"
 
+#include "core/OwnResults.h"
+
 #include "core/AppInfo.h"
 #include "core/Session.h"
 #include "core/Standings.h"
@@ -105,7 +107,10 @@ void frmMain::Form_Load()
 
     UpdateData(session().currentLeague());
 
-    m_ctrStatusProgress->setText(shownTableStatus());
+    if (m_replacedOwnResults > 0)
+        showReplacedOwnResults();
+    else
+        m_ctrStatusProgress->setText(shownTableStatus());
     QApplication::restoreOverrideCursor();
     --m_waitCursorDepth;
 }
@@ -237,15 +242,26 @@ bool frmMain::LoadLeague(LeagueId league, bool refresh, int32_t stamp)
     beginLoad();
     m_lblWait->show();
     QCoreApplication::processEvents();
-    const bool loaded = LoadSeason(m_services.client, session(), *m_ctrStatusProgress, league, true, stamp);
+    const SeasonLoad load = LoadSeasonKeepingOwn(m_services.client, session(), *m_ctrStatusProgress, league, true, stamp);
+    const bool loaded = load.Loaded;
+    m_replacedOwnResults += load.ReplacedOwnResults;
     endLoad();
     if (loaded && refresh) {
         FillMatchdayLists(league);
         ShowMatchday(league, -1);
     }
-    m_ctrStatusProgress->setText(loaded && refresh ? shownTableStatus() : QStringLiteral("Fertig"));
+    if (refresh && m_replacedOwnResults > 0)
+        showReplacedOwnResults();
+    else
+        m_ctrStatusProgress->setText(loaded && refresh ? shownTableStatus() : QStringLiteral("Fertig"));
     m_lblWait->hide();
     return loaded;
+}
+
+void frmMain::showReplacedOwnResults()
+{
+    m_ctrStatusProgress->setText(ReplacedOwnResultsText(m_replacedOwnResults));
+    m_replacedOwnResults = 0;
 }
 
 void frmMain::beginLoad()

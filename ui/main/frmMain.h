@@ -130,6 +130,8 @@ private:
     QString webSiteAddress() const;
     // "Fertig", or how many own results the shown table rests on.
     QString shownTableStatus() const;
+    // Tells in the status bar how many own results downloads replaced since the last telling.
+    void showReplacedOwnResults();
 
     // League switching and loading
     void cmbLiga_Click(int index);
@@ -169,6 +171,8 @@ private:
     QLabel *m_lblNewsLine = nullptr;
     QLabel *m_lblInfoURL = nullptr;
     QLabel *m_lblWait = nullptr;
+    // Own results that downloads replaced with real ones and the status bar has not told yet.
+    int m_replacedOwnResults = 0;
     MainTableView *m_tableView = nullptr;
     CommandColumn *m_commands = nullptr;
     DayMenuPanel *m_dayMenu = nullptr;
