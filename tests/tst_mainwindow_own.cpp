@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextEdit>
+#include <QToolTip>
+#include <QHelpEvent>
 #include "settings/io/SettingsStore.h"
 #include "settings/io/SettingsValues.h"
 #include "ui/main/MatchdayView.h"
@@ -87,6 +89,7 @@ class MainWindowOwnTest final : public QObject
 private slots:
     void typedResultIsMarked_data();
     void typedResultIsMarked();
+    void matchLineToolTip();
     void statusTellsTheTableRestsOnOwnResults();
     void menuResetsOwnResults_data();
     void menuResetsOwnResults();
@@ -160,6 +163,35 @@ void MainWindowOwnTest::typedResultIsMarked()
     QCOMPARE(OwnResultCount(rig.client().store(), 0), 0);
     QVERIFY(box(rig, 0)->toolTip().isEmpty());
     QCOMPARE(boxColour(rig, 1), ColourFromNumber(0xC8D0D4));
+}
+
+void MainWindowOwnTest::matchLineToolTip()
+{
+    // Hovering the line of a match with an own result shows the same tool tip as its boxes; other lines show none.
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    window.ShowMatchday(0, 1);
+    window.ToggleDayMenu();
+    QTRY_VERIFY(window.isDayMenuOpen());
+    const Match before = rig.session().season()(0, 0, 0);
+    applyFirstMatch(rig, Qt::Key_9, Qt::Key_8);
+
+    QWidget *lines = rig.control<QTextEdit>(QStringLiteral("txtDays"))->viewport();
+    const int pitch = box(rig, 2)->y() - box(rig, 0)->y();
+    QVERIFY(pitch > 0);
+    const QPoint first(20, pitch / 2);
+    QHelpEvent onFirst(QEvent::ToolTip, first, lines->mapToGlobal(first));
+    QApplication::sendEvent(lines, &onFirst);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Eigenes Ergebnis (echtes Ergebnis: %1:%2)")
+                                   .arg(before.HomeGoals)
+                                   .arg(before.AwayGoals));
+
+    const QPoint second(20, pitch + pitch / 2);
+    QHelpEvent onSecond(QEvent::ToolTip, second, lines->mapToGlobal(second));
+    QApplication::sendEvent(lines, &onSecond);
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void MainWindowOwnTest::statusTellsTheTableRestsOnOwnResults()
