@@ -331,17 +331,20 @@ void MainWindowOwnTest::menuOpensOnTextAndBoxes()
 void MainWindowOwnTest::downloadTellsOfReplacedOwnResults_data()
 {
     QTest::addColumn<bool>("resultArrives");
-    QTest::newRow("real result arrives") << true;
-    QTest::newRow("match still open") << false;
+    QTest::addColumn<bool>("atStartup");
+    QTest::newRow("real result arrives") << true << false;
+    QTest::newRow("match still open") << false << false;
+    QTest::newRow("real result arrives at startup") << true << true;
 }
 
 void MainWindowOwnTest::downloadTellsOfReplacedOwnResults()
 {
     // A download that brings the real result of a match with an own result says so in the status bar.
     QFETCH(bool, resultArrives);
+    QFETCH(bool, atStartup);
     MainWindowRig rig;
     QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
-    ui::frmMain &window = rig.start();
+    ui::frmMain *window = &rig.start();
     const int open = firstOpenMatchday(rig);
     QVERIFY(open > 1);
     // An own result typed while the match was still open; the server has a result for matchday 1 by now.
@@ -354,7 +357,15 @@ void MainWindowOwnTest::downloadTellsOfReplacedOwnResults()
     SetMatchScore(match, Score{9, 8});
     SaveCache(rig.client().store(), rig.session().season(), 0);
 
-    rig.control<QPushButton>(QStringLiteral("cmdDownloadDays_0"))->click();
+    if (atStartup) {
+        // The automatic download at startup brings the new data.
+        rig.setSetting(SettingsSection::Start, QStringLiteral("autodl"), QStringLiteral("1"));
+        // Without a stamp the server sends the whole season, not "unchanged".
+        rig.setSetting(SettingsSection::Data, updateStampKey(0), QStringLiteral("0"));
+        window = &rig.restart();
+    } else {
+        rig.control<QPushButton>(QStringLiteral("cmdDownloadDays_0"))->click();
+    }
 
     QCOMPARE(OwnResultCount(rig.client().store(), 0), resultArrives ? 0 : 1);
     QCOMPARE(MatchScore(rig.session().season()(0, 0, day - 1)),
@@ -365,7 +376,7 @@ void MainWindowOwnTest::downloadTellsOfReplacedOwnResults()
         expected = QStringLiteral("1 eigenes Ergebnis durch ein echtes Ergebnis ersetzt");
     else if (shown >= open)
         expected = QStringLiteral("Tabelle mit 1 eigenen Ergebnis");
-    QCOMPARE(window.statusBar()->text(), expected);
+    QCOMPARE(window->statusBar()->text(), expected);
     QVERIFY(rig.prompts.shown.isEmpty());
 }
 
