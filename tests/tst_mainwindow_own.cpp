@@ -145,6 +145,7 @@ void MainWindowOwnTest::typedResultIsMarked()
     QCOMPARE(boxColour(rig, 2), QColor(Qt::white));
     box(rig, 0)->setFocus();
     QCOMPARE(boxColour(rig, 0), ColourFromNumber(0x66E6FF));
+    QCOMPARE(window.statusBar()->text(), QStringLiteral("Tabelle mit 1 eigenen Ergebnis"));
     if (played)
         test::saveScreenshot(&window, QStringLiteral("frmMain-own-result"));
 
