@@ -21,6 +21,7 @@
 #include "ui/main/MatchdayView.h"
 #include "ui/components/ctrStatusProgressBar.h"
 #include <QPushButton>
+#include <QLabel>
 #include <QTest>
 
 using namespace fux;
@@ -146,6 +147,11 @@ void MainWindowOwnTest::typedResultIsMarked()
     box(rig, 0)->setFocus();
     QCOMPARE(boxColour(rig, 0), ColourFromNumber(0x66E6FF));
     QCOMPARE(window.statusBar()->text(), QStringLiteral("Tabelle mit 1 eigenen Ergebnis"));
+    // The note stands in full beside the table as well, where it is not cut.
+    auto *note = rig.control<QLabel>(QStringLiteral("lblOwnResults"));
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Tabelle mit 1 eigenen Ergebnis"));
+    QVERIFY(note->fontMetrics().boundingRect(note->rect(), Qt::TextWordWrap, note->text()).height() <= note->height());
     if (played)
         test::saveScreenshot(&window, QStringLiteral("frmMain-own-result"));
 
@@ -210,6 +216,7 @@ void MainWindowOwnTest::statusTellsTheTableRestsOnOwnResults()
     QCOMPARE(window.statusBar()->text(), QStringLiteral("Tabelle mit 1 eigenen Ergebnis"));
     window.ShowMatchday(0, 2);
     QCOMPARE(window.statusBar()->text(), QStringLiteral("Fertig"));
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblOwnResults"))->text(), QString());
     applyFirstMatch(rig, Qt::Key_9, Qt::Key_8);
     QCOMPARE(window.statusBar()->text(), QStringLiteral("Tabelle mit 1 eigenen Ergebnis"));
 
@@ -217,6 +224,7 @@ void MainWindowOwnTest::statusTellsTheTableRestsOnOwnResults()
     QCOMPARE(window.statusBar()->text(), QStringLiteral("Tabelle mit 1 eigenen Ergebnis"));
     window.ShowMatchday(0, 5);
     QCOMPARE(window.statusBar()->text(), QStringLiteral("Tabelle mit 2 eigenen Ergebnissen"));
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblOwnResults"))->text(), QStringLiteral("Tabelle mit 2 eigenen Ergebnissen"));
     window.ShowMatchday(0, 1);
     QCOMPARE(window.statusBar()->text(), QStringLiteral("Fertig"));
     window.ShowMatchday(0, 4);

@@ -58,6 +58,10 @@ CommandColumn::CommandColumn(QWidget *parent)
     m_lblCurDay = addLabel(this, QStringLiteral("lblCurDay"), QString(), 0, top + 180, Width, 255);
     m_lblCurDay->setToolTip(QStringLiteral("Spieltag der Tabelle"));
     m_lblCurDay->setFont(bold);
+    // The status panel is too narrow for the whole note; here it is read in full.
+    m_lblOwnResults = addLabel(this, QStringLiteral("lblOwnResults"), QString(), 0, top + 480, Width, 450);
+    m_lblOwnResults->setWordWrap(true);
+    m_lblOwnResults->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     QFont large = font();
     large.setBold(true);
@@ -121,6 +125,12 @@ void CommandColumn::showMatchdayNumber(int16_t day)
 void CommandColumn::setSeasonText(const QString &text)
 {
     m_lblSaison->setText(text);
+}
+
+void CommandColumn::showOwnResultsNote(const QString &note)
+{
+    m_lblOwnResults->setText(note);
+    m_lblOwnResults->setToolTip(note);
 }
 
 } // namespace fux::ui

@@ -43,6 +43,8 @@ public:
 
     // "<-  day. Spieltag", nothing for day 0.
     void showMatchdayNumber(int16_t day);
+    // The note that the shown table rests on own results; empty without them.
+    void showOwnResultsNote(const QString &note);
     void setSeasonText(const QString &text);
 
 signals:
@@ -71,6 +73,7 @@ private:
     QPushButton *m_cmdPrintTable = nullptr;
     QPushButton *m_cmdStatistics = nullptr;
     QLabel *m_lblCurDay = nullptr;
+    QLabel *m_lblOwnResults = nullptr;
     QLabel *m_lblSaison = nullptr;
 };
 

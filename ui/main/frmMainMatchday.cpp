@@ -43,7 +43,9 @@ void frmMain::ShowMatchday(LeagueId league, int16_t day)
     m_matchdayView->setOwnResults(LoadOwnResults(m_services.store, league));
     fillTable(league, day);
 
-    m_ctrStatusProgress->setText(shownTableStatus());
+    const QString status = shownTableStatus();
+    m_ctrStatusProgress->setText(status);
+    m_commands->showOwnResultsNote(status == QLatin1String("Fertig") ? QString() : status);
     m_ctrStatusProgress->setCurProgress(0);
     m_lblWait->hide();
     m_commands->showMatchdayNumber(day);
