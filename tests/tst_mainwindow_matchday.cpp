@@ -67,6 +67,25 @@ bool writeSeasonUpTo(const QString &dir, int lastDay)
 
 } // namespace
 
+// Starts the window on the bundled server with the matchday panel open on
+// the first matchday that has an open match; that matchday, 0 when it failed.
+int openOnFirstOpenMatchday(MainWindowRig &rig)
+{
+    if (!rig.startServer()) {
+        qWarning("fux-dataserver did not start: %s", qPrintable(rig.serverError));
+        return 0;
+    }
+    ui::frmMain &window = rig.start();
+    const int day = firstOpenMatchday(rig);
+    if (day <= 1)
+        return 0;
+    window.ShowMatchday(0, int16_t(day));
+    window.ToggleDayMenu();
+    if (!QTest::qWaitFor([&] { return window.isDayMenuOpen(); }))
+        return 0;
+    return day;
+}
+
 class MainWindowMatchdayTest final : public QObject
 {
     Q_OBJECT
@@ -94,13 +113,8 @@ void MainWindowMatchdayTest::resultEntrySurvivesRestart()
 {
     // Typing 3 and 1 into match 0 and pressing Enter plays it 3:1, recomputes the table, and survives a restart.
     MainWindowRig rig;
-    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
-    ui::frmMain &window = rig.start();
-    const int day = firstOpenMatchday(rig);
+    const int day = openOnFirstOpenMatchday(rig);
     QVERIFY(day > 1);
-    window.ShowMatchday(0, int16_t(day));
-    window.ToggleDayMenu();
-    QTRY_VERIFY(window.isDayMenuOpen());
     const Match before = rig.session().season()(0, 0, day - 1);
 
     QTest::keyClick(box(rig, 0), Qt::Key_3);
@@ -138,13 +152,8 @@ void MainWindowMatchdayTest::appliedResultsAreOwnResults()
 {
     // A result applied in the matchday view is an own result; clearing its boxes brings back the match as it was.
     MainWindowRig rig;
-    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
-    ui::frmMain &window = rig.start();
-    const int day = firstOpenMatchday(rig);
+    const int day = openOnFirstOpenMatchday(rig);
     QVERIFY(day > 1);
-    window.ShowMatchday(0, int16_t(day));
-    window.ToggleDayMenu();
-    QTRY_VERIFY(window.isDayMenuOpen());
     const Match before = rig.session().season()(0, 0, day - 1);
 
     QTest::keyClick(box(rig, 0), Qt::Key_3);
