@@ -40,12 +40,13 @@ void frmMain::ShowMatchday(LeagueId league, int16_t day)
     }
 
     m_matchdayView->showMatchday(session().season(), league, day);
-    m_matchdayView->setOwnResults(LoadOwnResults(m_services.store, league));
+    const OwnResults own = LoadOwnResults(m_services.store, league);
+    m_matchdayView->setOwnResults(own);
     fillTable(league, day);
 
-    const QString status = shownTableStatus();
-    m_ctrStatusProgress->setText(status);
-    m_commands->showOwnResultsNote(status == QLatin1String("Fertig") ? QString() : status);
+    const QString note = day >= 1 ? OwnResultsTableText(CountOwnResults(own, day - 1)) : QString();
+    m_ctrStatusProgress->setText(note.isEmpty() ? QStringLiteral("Fertig") : note);
+    m_commands->showOwnResultsNote(note);
     m_ctrStatusProgress->setCurProgress(0);
     m_lblWait->hide();
     m_commands->showMatchdayNumber(day);

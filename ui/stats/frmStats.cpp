@@ -93,7 +93,7 @@ frmStats::frmStats(Session &session, SettingsStore &store, QWidget *owner)
     addControl<QLabel>(this, QStringLiteral("Label2"), {5400, 4080, 3495, 255},
                        QStringLiteral("Mögliche Platzierungen sind dunkel hinterlegt"));
 
-    // Below the spec's controls, in the strip the window gained for it.
+    // Below the selection row, in the strip the window gained for it.
     m_chkExact = addControl<QCheckBox>(this, QStringLiteral("chkExact"), {120, 4470, 3495, 255},
                                        QStringLiteral("Exakt berechnen"));
     m_chkExact->setChecked(m_store.ReadSetting(SettingsSection::HTML, KeyExactRanks) == QLatin1String("1"));
@@ -276,7 +276,7 @@ void frmStats::computeExactColumns()
             missing = true;
             break;
         }
-        m_exactColumns.insert(column, m_exact->column(m_club, column));
+        exactColumn(column);
     }
     if (!missing)
         m_exactTimer->stop();
