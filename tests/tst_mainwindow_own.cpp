@@ -19,6 +19,12 @@
 #include "settings/io/SettingsStore.h"
 #include "settings/io/SettingsValues.h"
 #include "ui/main/MatchdayView.h"
+#include "ui/stats/frmScenario.h"
+#include "ui/stats/frmStats.h"
+#include "core/Standings.h"
+#include "core/Twips.h"
+#include <QRadioButton>
+#include <QTimer>
 #include "ui/components/ctrStatusProgressBar.h"
 #include <QPushButton>
 #include <QLabel>
@@ -99,6 +105,8 @@ private slots:
     void menuOpensOnTextAndBoxes();
     void downloadTellsOfReplacedOwnResults_data();
     void downloadTellsOfReplacedOwnResults();
+    void scenarioBecomesOwnResults_data();
+    void scenarioBecomesOwnResults();
 };
 
 void MainWindowOwnTest::typedResultIsMarked_data()
@@ -390,4 +398,78 @@ void MainWindowOwnTest::downloadTellsOfReplacedOwnResults()
 }
 
 QTEST_MAIN(MainWindowOwnTest)
+void MainWindowOwnTest::scenarioBecomesOwnResults_data()
+{
+    QTest::addColumn<bool>("best");
+    QTest::addColumn<LeagueId>("shownLeague");
+    QTest::newRow("best") << true << LeagueId(0);
+    QTest::newRow("worst") << false << LeagueId(0);
+    QTest::newRow("best, other league shown") << true << LeagueId(2);
+}
+
+void MainWindowOwnTest::scenarioBecomesOwnResults()
+{
+    // Taking a scenario over enters its open matches as own results, puts the
+    // club on the scenario's rank after that matchday and shows the matchday
+    // in the main window, with the league switched when another was shown.
+    QFETCH(bool, best);
+    QFETCH(LeagueId, shownLeague);
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    const int club = 5;
+    rig.client().store().WriteSetting(SettingsSection::HTML, favouriteKey(0), QString::number(club));
+    rig.client().store().WriteSetting(SettingsSection::Start, KeyLeague, QString::number(shownLeague));
+    ui::frmMain &window = rig.start();
+    QCOMPARE(rig.session().currentLeague(), shownLeague);
+
+    const int column = 20; // the end of matchday 21
+    std::optional<ExactReachableColumn> reach;
+    QTimer::singleShot(0, &window, [&] {
+        auto *stats = qobject_cast<ui::frmStats *>(QApplication::activeModalWidget());
+        QVERIFY(stats);
+        QTRY_VERIFY(stats->isLoaded());
+        stats->findChild<QComboBox *>(QStringLiteral("cmbLiga"))->setCurrentIndex(0);
+        QCOMPARE(stats->findChild<QComboBox *>(QStringLiteral("cmbTeam"))->currentIndex(), club);
+        reach = stats->exactColumn(column);
+        QVERIFY(reach);
+        QTimer::singleShot(0, stats, [&] {
+            auto *scenario = qobject_cast<ui::frmScenario *>(QApplication::activeModalWidget());
+            QVERIFY(scenario);
+            scenario->findChild<QRadioButton *>(best ? QStringLiteral("optBest") : QStringLiteral("optWorst"))->click();
+            test::saveScreenshot(scenario, QStringLiteral("frmScenario-apply"));
+            auto *apply = scenario->findChild<QPushButton *>(QStringLiteral("cmdApply"));
+            QVERIFY(apply->isEnabled());
+            QCOMPARE(apply->text(), QStringLiteral("Als eigene Ergebnisse übernehmen"));
+            apply->click();
+        });
+        stats->showScenarioAt(twips(345 + column * 248 + 100));
+    });
+    rig.control<QPushButton>(QStringLiteral("cmdStatistics"))->click();
+    QVERIFY(reach);
+    QVERIFY(!QApplication::activeModalWidget());
+
+    const ReachEnd &end = best ? reach->best : reach->worst;
+    QVERIFY(!end.witness.isEmpty());
+    QCOMPARE(rig.session().currentLeague(), LeagueId(0));
+    QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_0"))->currentIndex(), column);
+    const OwnResults own = LoadOwnResults(rig.client().store(), 0);
+    QCOMPARE(own.size(), end.witness.size());
+    for (const OpenMatchOutcome &match : end.witness) {
+        const Match &played = rig.session().season()(match.slot, 0, match.matchday - 1);
+        QVERIFY(played.Played);
+        const char sign = played.HomeGoals > played.AwayGoals ? '1' : played.HomeGoals < played.AwayGoals ? '2' : '0';
+        QCOMPARE(sign, match.outcome);
+    }
+    Standings table;
+    int16_t day = int16_t(column + 1);
+    CalcTable(rig.session().season(), table, 0, day, rig.today);
+    QCOMPARE(table(0, club).Rank - 1, end.witnessRank);
+    QCOMPARE(window.statusBar()->text(), OwnResultsTableText(CountOwnResults(own, column)));
+    // The cache holds what the main window shows, so a restart keeps it.
+    ui::frmMain &again = rig.restart();
+    again.ShowMatchday(0, int16_t(column + 1));
+    QCOMPARE(LoadOwnResults(rig.client().store(), 0), own);
+    test::saveScreenshot(&again, QStringLiteral("frmMain-scenario-own"));
+}
+
 #include "tst_mainwindow_own.moc"

@@ -1,6 +1,7 @@
 #include "core/League.h"
 #include "core/PointsRace.h"
 #include "core/ReachableRanks.h"
+#include "core/ScenarioGoals.h"
 #include "core/Season.h"
 #include "core/Standings.h"
 #include "core/StatsChart.h"
@@ -258,6 +259,9 @@ private slots:
     void columnAndChartAgree();
     void outOfRangeGivesEmptyColumn_data();
     void outOfRangeGivesEmptyColumn();
+    void scenarioGoalsReachTheShownRank_data();
+    void scenarioGoalsReachTheShownRank();
+    void scenarioGoalsDecideALevelRace();
 };
 
 void ReachableRanksTest::matchesEveryEnding_data()
@@ -581,4 +585,84 @@ void ReachableRanksTest::outOfRangeGivesEmptyColumn()
 }
 
 QTEST_APPLESS_MAIN(ReachableRanksTest)
+void ReachableRanksTest::scenarioGoalsReachTheShownRank_data()
+{
+    QTest::addColumn<LeagueId>("league");
+    QTest::addColumn<int>("after");
+    for (const LeagueId league : {0, 1})
+        for (const int after : {5, 17, 26, 31})
+            QTest::addRow("league %d after %d", league, after) << league << after;
+}
+
+void ReachableRanksTest::scenarioGoalsReachTheShownRank()
+{
+    // Entered as results, the goals of either end of every column put the
+    // club on the rank that end shows, with the full ranking sequence.
+    QFETCH(LeagueId, league);
+    QFETCH(int, after);
+    const std::unique_ptr<SeasonData> season = seasonOf(RealSeason, league, 0);
+    if (!season)
+        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
+    UnplayAfter(*season, league, after);
+    const QDate today(2008, 8, 1);
+    const ExactReachableRanks exact(*season, league, after);
+    for (int club = 0; club < TeamCount(league); ++club) {
+        for (int column = after; column < MatchdayCount(league); column += 3) {
+            const ExactReachableColumn reach = exact.column(club, column);
+            for (const bool best : {true, false}) {
+                const ReachEnd &end = best ? reach.best : reach.worst;
+                const ScenarioScores scores = ScenarioGoals(*season, league, club, column, end, best, today);
+                QCOMPARE(scores.size(), end.witness.size());
+                SeasonData played = *season;
+                for (const ScenarioScore &score : scores) {
+                    Match &match = played(score.Slot, league, score.Day);
+                    QVERIFY(!match.Played);
+                    SetMatchScore(match, score.Goals);
+                }
+                Standings table;
+                int16_t day = int16_t(column + 1);
+                CalcTable(played, table, league, day, today);
+                QVERIFY2(table(league, club).Rank - 1 == end.witnessRank,
+                         qPrintable(QStringLiteral("club %1 column %2 %3: rank %4, shown %5")
+                                        .arg(club)
+                                        .arg(column)
+                                        .arg(best ? "best" : "worst")
+                                        .arg(table(league, club).Rank)
+                                        .arg(end.witnessRank + 1)));
+            }
+        }
+    }
+}
+
+void ReachableRanksTest::scenarioGoalsDecideALevelRace()
+{
+    // Every match 1:1, all clubs level: only goals part the clubs, so the
+    // plain 1:0 would leave the club in the pack; the goals must carry it to
+    // the top and to the bottom.
+    const std::unique_ptr<SeasonData> season = seasonOf(LevelSeason, 0, 7);
+    UnplayAfter(*season, 0, 30);
+    const QDate today(2008, 8, 1);
+    const ExactReachableRanks exact(*season, 0, 30);
+    const int club = 4;
+    const ExactReachableColumn reach = exact.column(club, 30);
+    QCOMPARE(reach.best.witnessRank, 0);
+    QCOMPARE(reach.worst.witnessRank, TeamCount(0) - 1);
+    for (const bool best : {true, false}) {
+        const ReachEnd &end = best ? reach.best : reach.worst;
+        const ScenarioScores scores = ScenarioGoals(*season, 0, club, 30, end, best, today);
+        QCOMPARE(scores.size(), MatchesPerMatchday(0));
+        SeasonData played = *season;
+        bool bigMargin = false;
+        for (const ScenarioScore &score : scores) {
+            SetMatchScore(played(score.Slot, 0, score.Day), score.Goals);
+            bigMargin = bigMargin || std::abs(score.Goals.Home - score.Goals.Away) > 1;
+        }
+        QVERIFY(bigMargin);
+        Standings table;
+        int16_t day = 31;
+        CalcTable(played, table, 0, day, today);
+        QCOMPARE(table(0, club).Rank - 1, end.witnessRank);
+    }
+}
+
 #include "tst_reachableranks.moc"

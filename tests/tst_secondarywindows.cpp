@@ -140,7 +140,7 @@ void SecondaryWindowsTest::addWindowRows()
                             QStringLiteral("MS Sans Serif"), [](Services &with, QWidget *opener) {
                                 return new ui::frmStats(with.session, with.rig.store, opener);
                             });
-    addWindow<ui::frmScenario>("frmScenario", QStringLiteral("Szenario  -  FUX 08/09 v2.0.0"), {6000, 5400},
+    addWindow<ui::frmScenario>("frmScenario", QStringLiteral("Szenario  -  FUX 08/09 v2.0.0"), {6000, 5730},
                                windowFont, [](Services &, QWidget *opener) {
                                    ExactReachableColumn column;
                                    column.column = 30;

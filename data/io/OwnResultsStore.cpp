@@ -4,6 +4,7 @@
 #include "data/io/SeasonCache.h"
 #include "settings/io/SettingsStore.h"
 
+#include <QMap>
 #include <algorithm>
 
 namespace fux {
@@ -36,12 +37,12 @@ bool SaveOwnResults(SettingsStore &store, LeagueId league, const OwnResults &res
     return store.WriteSetting(SettingsSection::Own, ownResultsKey(league), EncodeOwnResults(results));
 }
 
-void ApplyOwnResultBoxes(SettingsStore &store, SeasonData &season, LeagueId league, int day,
-                         const QStringList &boxes)
+namespace {
+
+// The boxes of one matchday (home, away, ...) applied to the season and the
+// layer in memory.
+void applyBoxes(OwnResults &results, SeasonData &season, LeagueId league, int day, const QStringList &boxes)
 {
-    if (!isLeague(league) || day < 0 || day >= MatchdayCount(league))
-        return;
-    OwnResults results = LoadOwnResults(store, league);
     for (int slot = 0; slot < MatchesPerMatchday(league); ++slot) {
         Match &match = season(slot, league, day);
         const Match original = match;
@@ -73,6 +74,50 @@ void ApplyOwnResultBoxes(SettingsStore &store, SeasonData &season, LeagueId leag
         if (typed && !match.Home.isEmpty() && !match.Away.isEmpty())
             results.append(OwnResult{day, slot, match.Home, match.Away, *typed, before});
     }
+}
+
+// The boxes of a matchday as the matchday view shows them.
+QStringList shownBoxes(const SeasonData &season, LeagueId league, int day)
+{
+    QStringList boxes;
+    for (int slot = 0; slot < MatchesPerMatchday(league); ++slot) {
+        const Match &match = season(slot, league, day);
+        boxes << (match.Played ? QString::number(match.HomeGoals) : QString())
+              << (match.Played ? QString::number(match.AwayGoals) : QString());
+    }
+    return boxes;
+}
+
+} // namespace
+
+void ApplyOwnResultBoxes(SettingsStore &store, SeasonData &season, LeagueId league, int day,
+                         const QStringList &boxes)
+{
+    if (!isLeague(league) || day < 0 || day >= MatchdayCount(league))
+        return;
+    OwnResults results = LoadOwnResults(store, league);
+    applyBoxes(results, season, league, day, boxes);
+    SaveOwnResults(store, league, results);
+}
+
+void ApplyOwnScores(SettingsStore &store, SeasonData &season, LeagueId league, const ScenarioScores &scores)
+{
+    if (!isLeague(league) || scores.isEmpty())
+        return;
+    OwnResults results = LoadOwnResults(store, league);
+    QMap<int, QStringList> days;
+    for (const ScenarioScore &score : scores) {
+        if (score.Day < 0 || score.Day >= MatchdayCount(league) || score.Slot < 0
+            || score.Slot >= MatchesPerMatchday(league))
+            continue;
+        auto day = days.find(score.Day);
+        if (day == days.end())
+            day = days.insert(score.Day, shownBoxes(season, league, score.Day));
+        (*day)[2 * score.Slot] = QString::number(score.Goals.Home);
+        (*day)[2 * score.Slot + 1] = QString::number(score.Goals.Away);
+    }
+    for (auto day = days.cbegin(); day != days.cend(); ++day)
+        applyBoxes(results, season, league, day.key(), day.value());
     SaveOwnResults(store, league, results);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/League.h"
 #include "core/OwnResults.h"
+#include "core/ScenarioGoals.h"
 #include "core/Season.h"
 
 #include <QStringList>
@@ -24,6 +25,10 @@ bool SaveOwnResults(SettingsStore &store, LeagueId league, const OwnResults &res
 // before. Writes the layer; the caller saves the cache.
 void ApplyOwnResultBoxes(SettingsStore &store, SeasonData &season, LeagueId league, int day,
                          const QStringList &boxes);
+
+// Enters the goals of a scenario as own results, as if typed into the boxes
+// of their matchdays; the layer is written once. The caller saves the cache.
+void ApplyOwnScores(SettingsStore &store, SeasonData &season, LeagueId league, const ScenarioScores &scores);
 
 // Puts back what the own results of day (every day with day < 0) replaced and
 // drops them from the layer; the cache is written. Returns how many were reset.

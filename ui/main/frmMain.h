@@ -148,6 +148,8 @@ private:
     // Puts back what the own results of the shown matchday (of every matchday
     // with wholeLeague) replaced and shows the matchday again.
     void resetOwnResultsOfShownLeague(bool wholeLeague);
+    // After a scenario of the statistics window became own results.
+    void showScenarioMatchday(LeagueId league, int16_t day);
     void followDayMenu(bool open);
 
     // Commands (frmMainCommands.cpp)

@@ -85,7 +85,12 @@ void frmMain::cmdStatistics_Click()
 {
     OpenWindowGuarded(m_services.prompts, QStringLiteral("Statistiken"), [this] {
         return openOnce(
-            m_frmStats, [this] { return new frmStats(session(), m_services.store, this); },
+            m_frmStats,
+            [this] {
+                auto *window = new frmStats(session(), m_services.store, this);
+                connect(window, &frmStats::matchdayRequested, this, &frmMain::showScenarioMatchday);
+                return window;
+            },
             [](frmStats &window) { window.exec(); });
     });
 }

@@ -112,6 +112,17 @@ void frmMain::cmdUpdateTable_Click(const QStringList &results)
     m_dayMenu->setUpdatePending(false);
 }
 
+void frmMain::showScenarioMatchday(LeagueId league, int16_t day)
+{
+    // The season changed under the shown league too: its lists, table and
+    // current matchday are drawn afresh before the scenario's matchday.
+    if (league != session().currentLeague())
+        m_leagueLists[0]->setCurrentIndex(league);
+    else
+        UpdateData(league);
+    ShowMatchday(league, day);
+}
+
 void frmMain::resetOwnResultsOfShownLeague(bool wholeLeague)
 {
     const int day = m_matchdayLists[0]->currentIndex() + 1;

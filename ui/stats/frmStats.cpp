@@ -1,7 +1,10 @@
 #include "ui/stats/frmStats.h"
 
 #include "core/RankHistory.h"
+#include "core/ScenarioGoals.h"
 #include "core/Session.h"
+#include "data/io/OwnResultsStore.h"
+#include "data/io/SeasonCache.h"
 #include "ui/stats/frmScenario.h"
 #include "settings/io/SettingsStore.h"
 #include "settings/io/SettingsValues.h"
@@ -303,7 +306,21 @@ void frmStats::showScenarioAt(int x)
     if (!column)
         return;
     frmScenario window(m_league, m_club, *column, this);
-    window.exec();
+    if (window.exec() == frmScenario::Apply)
+        applyScenario(*column, window.bestChosen());
+}
+
+void frmStats::applyScenario(const ExactReachableColumn &column, bool best)
+{
+    const ScenarioScores scores = ScenarioGoals(m_session.season(), m_league, m_club, column.column,
+                                                best ? column.best : column.worst, best, m_session.today());
+    if (scores.isEmpty())
+        return;
+    ApplyOwnScores(m_store, m_session.season(), m_league, scores);
+    SaveCache(m_store, m_session.season(), m_league);
+    m_session.notifySeasonChanged(m_league);
+    accept();
+    emit matchdayRequested(m_league, int16_t(column.column + 1));
 }
 
 } // namespace fux::ui

@@ -43,10 +43,15 @@ public:
     std::optional<ExactReachableColumn> exactColumn(int column);
     // Opens the scenario window of the column under x (pixels of the chart area).
     void showScenarioAt(int x);
+    // Enters the open matches of one end of a column's scenario as own results
+    // of the shown league, closes the window and asks for that matchday.
+    void applyScenario(const ExactReachableColumn &column, bool best);
 
 signals:
     // After every redraw of the chart.
     void chartDrawn();
+    // A scenario was taken over: the main window shows league at matchday day.
+    void matchdayRequested(fux::LeagueId league, int16_t day);
 
 protected:
     void showEvent(QShowEvent *event) override;
