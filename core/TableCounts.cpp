@@ -27,11 +27,12 @@ void TableCounts::add(int club, int16_t own, int16_t other)
         ++counts.lost;
 }
 
-void TableCounts::addMatchday(const SeasonData &season, int day)
+uint32_t TableCounts::addMatchday(const SeasonData &season, int day, Sides sides, uint32_t clubs)
 {
     if (!m_names || day < 0 || day >= MatchdaySlots)
-        return;
+        return 0;
     uint32_t counted = 0;
+    uint32_t added = 0;
     for (int slot = 0; slot < MatchSlots; ++slot) {
         const Match &match = season(slot, m_league, day);
         if (!match.Played)
@@ -40,24 +41,28 @@ void TableCounts::addMatchday(const SeasonData &season, int day)
         counted |= home;
         uint32_t away = m_names->slotsNamed(match.Away) & ~counted;
         counted |= away;
+        home = (sides & HomeSide) ? home & clubs : 0;
+        away = (sides & AwaySide) ? away & clubs : 0;
+        added |= home | away;
         for (; home; home &= home - 1)
             add(std::countr_zero(home), match.HomeGoals, match.AwayGoals);
         for (; away; away &= away - 1)
             add(std::countr_zero(away), match.AwayGoals, match.HomeGoals);
     }
+    return added;
 }
 
 // Counts wrap like the 16-bit fields they end in.
-int16_t TableCounts::points(int club) const
+int16_t TableCounts::points(int club, bool withDeduction) const
 {
     const Counts &counts = m_clubs[club];
     int16_t points = int16_t(int16_t(counts.won) * 3 + int16_t(counts.drawn));
     if (m_names->emptySlots() & (1u << club))
         points = EmptySlotPoints;
-    return int16_t(points - PointDeduction(m_league, club));
+    return withDeduction ? int16_t(points - PointDeduction(m_league, club)) : points;
 }
 
-void TableCounts::writeTo(Standings &table) const
+void TableCounts::writeTo(Standings &table, bool withDeduction) const
 {
     for (int club = 0; club < ClubSlots; ++club) {
         const Counts &counts = m_clubs[club];
@@ -68,7 +73,7 @@ void TableCounts::writeTo(Standings &table) const
         row.GoalsFor = int16_t(counts.goalsFor);
         row.GoalsAgainst = int16_t(counts.goalsAgainst);
         row.GoalDiff = int16_t(row.GoalsFor - row.GoalsAgainst);
-        row.Points = points(club);
+        row.Points = points(club, withDeduction);
         row.Played = int16_t(row.Won + row.Drawn + row.Lost);
         row.Rank = 0;
     }

@@ -17,13 +17,21 @@ class TableCounts
 public:
     explicit TableCounts(LeagueId league);
 
+    // Which side of a match a club's count takes.
+    enum Sides { HomeSide = 1, AwaySide = 2, BothSides = HomeSide | AwaySide };
+    static constexpr uint32_t AllClubs = (1u << ClubSlots) - 1;
+
     // Adds matchday index day: every club counts its first played match of
-    // the day in slot order, found by exact name (home before away).
-    void addMatchday(const SeasonData &season, int day);
+    // the day in slot order, found by exact name (home before away). Only
+    // the clubs of the mask count, and only where they play on one of the
+    // sides; the match that is a club's first stays the same whatever is
+    // counted. Returns the clubs whose match counted.
+    uint32_t addMatchday(const SeasonData &season, int day, Sides sides = BothSides, uint32_t clubs = AllClubs);
 
     // Writes the counts of the league's 20 rows of table (names untouched),
-    // with -99 points for empty slots and the point deduction; Rank is 0.
-    void writeTo(Standings &table) const;
+    // with -99 points for empty slots and, when asked, the point deduction;
+    // Rank is 0.
+    void writeTo(Standings &table, bool withDeduction = true) const;
 
     // The four ranking keys of every club packed into one ordered number.
     using RankKeys = std::array<uint64_t, ClubSlots>;
@@ -40,7 +48,7 @@ private:
     };
 
     void add(int club, int16_t own, int16_t other);
-    int16_t points(int club) const;
+    int16_t points(int club, bool withDeduction = true) const;
 
     LeagueId m_league;
     const ClubNameIndex *m_names;
