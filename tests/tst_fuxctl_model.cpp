@@ -1,3 +1,8 @@
+#include "core/Season.h"
+#include "core/Standings.h"
+#include "core/StatusProgress.h"
+#include "core/TableKind.h"
+#include "data/SeasonParser.h"
 #include "testsupport/TestEnvironment.h"
 
 #include <QFile>
@@ -65,6 +70,8 @@ private slots:
     void currentMatchday_data();
     void currentMatchday();
     void historyOfRealSeason();
+    void tableOfEachKind_data();
+    void tableOfEachKind();
     void badArguments_data();
     void badArguments();
 };
@@ -182,6 +189,48 @@ void FuxctlModelTest::historyOfRealSeason()
     }
 }
 
+void FuxctlModelTest::tableOfEachKind_data()
+{
+    QTest::addColumn<fux::TableKind>("kind");
+    for (const fux::TableKind kind : fux::TableKinds())
+        QTest::newRow(qPrintable(fux::TableKindKey(kind))) << kind;
+}
+
+// --kind prints the table of that kind, in the same columns as the overall table.
+void FuxctlModelTest::tableOfEachKind()
+{
+    QFETCH(fux::TableKind, kind);
+    const QString dir = fux::test::sharedSeasonsDir();
+    if (dir.isEmpty())
+        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
+    const fux::LeagueId league = 1;
+    const Run run = runFuxctl({QStringLiteral("table"), QStringLiteral("--league"), QString::number(league),
+                               QStringLiteral("--matchday"), QStringLiteral("30"), QStringLiteral("--kind"),
+                               fux::TableKindKey(kind), dir + QStringLiteral("/league1.txt")});
+    QCOMPARE(run.exitCode, 0);
+
+    fux::SeasonData season;
+    fux::Standings names;
+    fux::SilentStatusProgress status;
+    fux::ParseSeason(season, names, fux::test::realSeasonText(league), status, league);
+    const fux::Standings table = fux::StandingsOfKind(season, 30, league, kind);
+    const QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(lines.value(0), QByteArray("matchday\t30"));
+    for (int rank = 1; rank <= fux::TeamCount(league); ++rank) {
+        const int club = table.clubAtRank(league, rank);
+        const fux::StandingRow &row = table(league, club);
+        const QByteArray expected = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\t%10\t%11")
+                                        .arg(rank).arg(club).arg(row.Name).arg(row.Played).arg(row.Won)
+                                        .arg(row.Drawn).arg(row.Lost).arg(row.GoalsFor).arg(row.GoalsAgainst)
+                                        .arg(row.GoalDiff).arg(row.Points)
+                                        .toUtf8();
+        QCOMPARE(lines.value(rank), expected);
+    }
+    // Home matches alone: 15 of 30 for every club.
+    if (kind == fux::TableKind::Home)
+        QVERIFY(lines.value(1).split('\t').value(3) == "15");
+}
+
 void FuxctlModelTest::badArguments_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -197,6 +246,8 @@ void FuxctlModelTest::badArguments_data()
     QTest::newRow("table bad date") << QStringList{"table", "--league", "0", "--matchday", "3", "--today", "2009-13-01"};
     QTest::newRow("table german date") << QStringList{"table", "--league", "0", "--matchday", "3", "--today", "01.05.2009"};
     QTest::newRow("table unknown option") << QStringList{"table", "--league", "0", "--matchday", "3", "--ligue", "1"};
+    QTest::newRow("table unknown kind") << QStringList{"table", "--league", "0", "--matchday", "3", "--kind", "heimat"};
+    QTest::newRow("table kind missing") << QStringList{"table", "--league", "0", "--matchday", "3", "--kind"};
     QTest::newRow("table two files") << QStringList{"table", "--league", "0", "--matchday", "3", "a", "b"};
     QTest::newRow("table unreadable file") << QStringList{"table", "--league", "0", "--matchday", "3", missing};
     QTest::newRow("table directory") << QStringList{"table", "--league", "0", "--matchday", "3", QDir::tempPath()};

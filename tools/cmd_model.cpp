@@ -2,6 +2,7 @@
 #include "core/Session.h"
 #include "core/RankHistory.h"
 #include "core/Standings.h"
+#include "core/TableKind.h"
 #include "data/SeasonParser.h"
 #include "data/Windows1252.h"
 #include "tools/Command.h"
@@ -68,6 +69,15 @@ int runTable(const QStringList &arguments)
         if (!today.isValid() || text.size() != 10)
             return usageError(QStringLiteral("ungültiges Datum \"%1\" (JJJJ-MM-TT)").arg(text));
     }
+    TableKind kind = TableKind::Overall;
+    if (takeOption(args, QStringLiteral("--kind"), text)) {
+        const std::optional<TableKind> named = TableKindFromKey(text);
+        if (!named)
+            return usageError(
+                QStringLiteral("unbekannte Tabellenart \"%1\" (gesamt, heim, auswaerts, hinrunde, rueckrunde, form)")
+                    .arg(text));
+        kind = *named;
+    }
     SeasonInput input;
     if (!readSeason(args, input))
         return 2;
@@ -75,7 +85,7 @@ int runTable(const QStringList &arguments)
 
     Standings table;
     int16_t matchday = int16_t(*wanted);
-    CalcTable(*input.season, table, league, matchday, today);
+    CalcTableOfKind(*input.season, table, league, matchday, today, kind);
 
     QString out = QStringLiteral("matchday\t%1\n").arg(matchday);
     for (int rank = 1; rank <= ClubSlots; ++rank) {
@@ -122,7 +132,10 @@ int runHistory(const QStringList &arguments)
 
 } // namespace
 
-FUXCTL_COMMAND(table, "table --league L --matchday N [--today JJJJ-MM-TT] [DATEI]", runTable);
+FUXCTL_COMMAND(table,
+               "table --league L --matchday N [--kind gesamt|heim|auswaerts|hinrunde|rueckrunde|form] "
+               "[--today JJJJ-MM-TT] [DATEI]",
+               runTable);
 FUXCTL_COMMAND(history, "history --league L [DATEI]", runHistory);
 
 } // namespace fuxctl
