@@ -17,6 +17,17 @@ void Session::setCurrentLeague(LeagueId league)
     emit leagueChanged(league);
 }
 
+TableKind Session::tableKind(LeagueId league) const
+{
+    return league >= 0 && league < LeagueCount ? m_tableKinds[league] : TableKind::Overall;
+}
+
+void Session::setTableKind(LeagueId league, TableKind kind)
+{
+    if (league >= 0 && league < LeagueCount)
+        m_tableKinds[league] = kind;
+}
+
 QDateTime Session::now() const
 {
     if (m_fixedNow)

@@ -4,11 +4,13 @@
 #include "core/RankHistory.h"
 #include "core/Season.h"
 #include "core/Standings.h"
+#include "core/TableKind.h"
 #include "settings/RuntimeSettings.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
+#include <array>
 #include <optional>
 
 namespace fux {
@@ -33,6 +35,10 @@ public:
     const ZoneColourTable &zoneColours() const { return LeagueZoneColours(); }
     RuntimeSettingsData &settings() { return m_settings; }
     const RuntimeSettingsData &settings() const { return m_settings; }
+
+    // The kind of table shown for each league; the overall table at first.
+    TableKind tableKind(LeagueId league) const;
+    void setTableKind(LeagueId league, TableKind kind);
 
     LeagueId currentLeague() const { return m_currentLeague; }
     // Emits leagueChanged when league differs from the shown one.
@@ -61,6 +67,7 @@ private:
     RankHistoryTable m_rankHistory;
     RuntimeSettingsData m_settings;
     LeagueId m_currentLeague = 0;
+    std::array<TableKind, LeagueCount> m_tableKinds{};
     std::optional<QDate> m_fixedToday;
     std::optional<QDateTime> m_fixedNow;
 };

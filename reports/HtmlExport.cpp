@@ -34,9 +34,11 @@ const QString MatchdayHeaderRow = QStringLiteral(
 const QString CentredCell = QStringLiteral("<td style=\"text-align:center\">");
 const QString ImageStyleEnd = QStringLiteral("\" style=\"vertical-align:middle;\" />");
 
-QString titleTable(LeagueId league, int d)
+QString titleTable(LeagueId league, int d, TableKind kind = TableKind::Overall)
 {
-    return TitleTableStart + LeagueName(league, false) + QStringLiteral("</td><td style=\"text-align:right;\">")
+    const QString kindName = kind == TableKind::Overall ? QString() : QStringLiteral(" - ") + TableKindTitle(kind);
+    return TitleTableStart + LeagueName(league, false) + kindName
+           + QStringLiteral("</td><td style=\"text-align:right;\">")
            + QString::number(d + 1) + QStringLiteral(". Spieltag</td></tr></table>");
 }
 
@@ -121,13 +123,14 @@ QString TeamLogoImageByName(LeagueId league, const QString &name, const QString 
     return {};
 }
 
-QString TableToHtml(const SeasonData &season, LeagueId league, int d, int fav, const QString &serverHost)
+QString TableToHtml(const SeasonData &season, LeagueId league, int d, int fav, const QString &serverHost,
+                    TableKind kind)
 {
     const int matchday = knownDay(d) ? d + 1 : 0;
-    const Standings cur = StandingsAfter(season, int16_t(matchday), league);
-    const Standings prev = d > 0 ? StandingsAfter(season, int16_t(matchday - 1), league) : Standings();
+    const Standings cur = StandingsOfKind(season, int16_t(matchday), league, kind);
+    const Standings prev = d > 0 ? StandingsOfKind(season, int16_t(matchday - 1), league, kind) : Standings();
 
-    QString html = QStringLiteral("<!-- Tabelle START -->") + CrLf + titleTable(league, d) + TableHeaderRow;
+    QString html = QStringLiteral("<!-- Tabelle START -->") + CrLf + titleTable(league, d, kind) + TableHeaderRow;
     for (int p = 1; p <= ClubSlots; ++p) {
         for (int j = 0; j < ClubSlots; ++j) {
             const StandingRow &row = cur(league, j);
@@ -191,11 +194,11 @@ QString MatchdayToHtml(const SeasonData &season, LeagueId league, int d, int fav
 }
 
 QString HtmlExportText(const SeasonData &season, LeagueId league, int d, int fav, bool withTable, bool withMatchday,
-                       const QString &serverHost)
+                       const QString &serverHost, TableKind kind)
 {
     QString html;
     if (withTable)
-        html += TableToHtml(season, league, d, fav, serverHost);
+        html += TableToHtml(season, league, d, fav, serverHost, kind);
     if (withMatchday)
         html += MatchdayToHtml(season, league, d, fav, serverHost);
     return html;

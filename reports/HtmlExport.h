@@ -2,6 +2,7 @@
 
 #include "core/League.h"
 #include "core/Season.h"
+#include "core/TableKind.h"
 
 #include <QString>
 
@@ -24,12 +25,14 @@ QString TeamLogoImageByName(LeagueId league, const QString &name, const QString 
 
 // The table after matchday index d (0-based) and the matches of that
 // matchday, each a block for pasting into a web page. fav is a club index or -1.
-QString TableToHtml(const SeasonData &season, LeagueId league, int d, int fav, const QString &serverHost);
+// A table of another kind than the overall one names the kind in its title row.
+QString TableToHtml(const SeasonData &season, LeagueId league, int d, int fav, const QString &serverHost,
+                    TableKind kind = TableKind::Overall);
 QString MatchdayToHtml(const SeasonData &season, LeagueId league, int d, int fav, const QString &serverHost);
 
 // The export: the table block, then the matchday block, as chosen.
 QString HtmlExportText(const SeasonData &season, LeagueId league, int d, int fav, bool withTable, bool withMatchday,
-                       const QString &serverHost);
+                       const QString &serverHost, TableKind kind = TableKind::Overall);
 // The bytes of an export file: Windows-1252, with CR LF after the text.
 QByteArray HtmlExportFileBytes(const QString &html);
 

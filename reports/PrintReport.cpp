@@ -63,10 +63,11 @@ bool knownMatchday(int md)
 
 } // namespace
 
-void PrintTitle(ReportLines &lines, const SeasonData &season, int md, LeagueId league)
+void PrintTitle(ReportLines &lines, const SeasonData &season, int md, LeagueId league, TableKind kind)
 {
     addEmpty(lines, 2, BodySize);
-    lines.append({QStringLiteral("  Tabelle der ") + LeagueName(league, true) + QLatin1Char(' ') + SeasonShort,
+    lines.append({QStringLiteral("  ") + TableKindTitle(kind) + QStringLiteral(" der ") + LeagueName(league, true)
+                      + QLatin1Char(' ') + SeasonShort,
                   TitleSize, false});
     addEmpty(lines, 2, BodySize);
 
@@ -100,11 +101,11 @@ void PrintMatchday(ReportLines &lines, const SeasonData &season, int md, LeagueI
     addEmpty(lines, 4, BodySize);
 }
 
-void PrintTable(ReportLines &lines, const SeasonData &season, int md, LeagueId league)
+void PrintTable(ReportLines &lines, const SeasonData &season, int md, LeagueId league, TableKind kind)
 {
     md = std::clamp(md, 0, int(MatchdaySlots));
-    const Standings current = StandingsAfter(season, int16_t(md), league);
-    const Standings previous = md > 1 ? StandingsAfter(season, int16_t(md - 1), league) : Standings();
+    const Standings current = StandingsOfKind(season, int16_t(md), league, kind);
+    const Standings previous = md > 1 ? StandingsOfKind(season, int16_t(md - 1), league, kind) : Standings();
     const QList<int> separators = separatorRanks(league);
 
     lines.append({TableHeader, BodySize, true});
@@ -138,20 +139,21 @@ void PrintFooter(ReportLines &lines, const QDateTime &now)
 }
 
 ReportLines BuildReport(const SeasonData &season, int md, LeagueId league, bool printTable, bool printDay,
-                        const QDateTime &now)
+                        const QDateTime &now, TableKind kind)
 {
     ReportLines lines;
-    PrintTitle(lines, season, md, league);
+    PrintTitle(lines, season, md, league, printTable ? kind : TableKind::Overall);
     if (printDay)
         PrintMatchday(lines, season, md, league);
     if (printTable)
-        PrintTable(lines, season, md, league);
+        PrintTable(lines, season, md, league, kind);
     PrintFooter(lines, now);
     return lines;
 }
 
 void PrintReport(const SeasonData &season, const QDateTime &now, int md, LeagueId league, bool printTable,
-                 bool printDay, FileDialogBackend &dialogs, ReportPrinter &printer, Prompts &prompts)
+                 bool printDay, FileDialogBackend &dialogs, ReportPrinter &printer, Prompts &prompts,
+                 TableKind kind)
 {
     clsCommonDialog dialog(dialogs);
     dialog.PrinterDefault = true;
@@ -159,7 +161,7 @@ void PrintReport(const SeasonData &season, const QDateTime &now, int md, LeagueI
         ShowDialogError(dialog, prompts);
         return;
     }
-    const ReportLines lines = BuildReport(season, md, league, printTable, printDay, now);
+    const ReportLines lines = BuildReport(season, md, league, printTable, printDay, now, kind);
     QString problem;
     if (!printer.printLines(lines, problem)) {
         QString text = QStringLiteral("Der Bericht konnte nicht gedruckt werden. Bitte prüfen Sie den Drucker.");

@@ -2,6 +2,7 @@
 
 #include "core/League.h"
 #include "core/Season.h"
+#include "core/TableKind.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -36,19 +37,24 @@ public:
 };
 
 // The report steps, each appending its lines. md is the matchday number.
-void PrintTitle(ReportLines &lines, const SeasonData &season, int md, LeagueId league);
+// The title names the table kind when a table of another kind than the
+// overall one is printed.
+void PrintTitle(ReportLines &lines, const SeasonData &season, int md, LeagueId league,
+                TableKind kind = TableKind::Overall);
 void PrintMatchday(ReportLines &lines, const SeasonData &season, int md, LeagueId league);
-void PrintTable(ReportLines &lines, const SeasonData &season, int md, LeagueId league);
+void PrintTable(ReportLines &lines, const SeasonData &season, int md, LeagueId league,
+                TableKind kind = TableKind::Overall);
 void PrintFooter(ReportLines &lines, const QDateTime &now);
 
 // Title, matchday (printDay), table (printTable) and footer, in this order.
 ReportLines BuildReport(const SeasonData &season, int md, LeagueId league, bool printTable, bool printDay,
-                        const QDateTime &now);
+                        const QDateTime &now, TableKind kind = TableKind::Overall);
 
 // The print commands of the main window: asks for the printer, then prints
 // the report of season dated now. Nothing is printed when
 // the dialog is cancelled; a failure is shown as a message.
 void PrintReport(const SeasonData &season, const QDateTime &now, int md, LeagueId league, bool printTable,
-                 bool printDay, FileDialogBackend &dialogs, ReportPrinter &printer, Prompts &prompts);
+                 bool printDay, FileDialogBackend &dialogs, ReportPrinter &printer, Prompts &prompts,
+                 TableKind kind = TableKind::Overall);
 
 } // namespace fux

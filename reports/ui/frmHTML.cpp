@@ -125,7 +125,7 @@ void frmHTML::cmdGenerate_Click()
         return;
     }
     const QString html = HtmlExportText(m_session.season(), league, day, club, m_chkExportTable->isChecked(),
-                                        m_chkExportDay->isChecked(), m_serverHost);
+                                        m_chkExportDay->isChecked(), m_serverHost, m_session.tableKind(league));
 
     clsCommonDialog dialog(m_dialogs);
     dialog.Filter = HtmlFilter;

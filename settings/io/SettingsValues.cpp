@@ -51,4 +51,14 @@ QString readServerHost(const SettingsStore &store)
     return isUsableServerHost(host) ? host : DefaultServerHost;
 }
 
+TableKind readTableKind(const SettingsStore &store, int league)
+{
+    return TableKindFromKey(store.ReadSetting(SettingsSection::Start, tableKindKey(league))).value_or(TableKind::Overall);
+}
+
+bool writeTableKind(SettingsStore &store, int league, TableKind kind)
+{
+    return store.WriteSetting(SettingsSection::Start, tableKindKey(league), TableKindKey(kind));
+}
+
 } // namespace fux

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TableKind.h"
 #include "settings/io/SettingsStore.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ inline const QString KeyServerHost = QStringLiteral("Host");        // "Server"
 inline QString seasonCacheKey(int league) { return QStringLiteral("08%1").arg(league); }   // "Data", scrambled
 inline QString updateStampKey(int league) { return QStringLiteral("08u%1").arg(league); } // "Data"
 inline const QString KeyExactRanks = QStringLiteral("exakt");    // "HTML": the statistics window computes exactly
+inline QString tableKindKey(int league) { return QStringLiteral("art%1").arg(league); }  // "Start": gesamt, heim, ...
 inline QString favouriteKey(int league) { return QStringLiteral("fav%1").arg(league); }   // "HTML"
 
 // A stored number as decimal text: optional "-", digits, nothing else. A text
@@ -42,5 +44,10 @@ bool readFlagSetting(const SettingsStore &store, SettingsSection section, const 
 // data server when missing or unusable.
 QString readServerHost(const SettingsStore &store);
 bool isUsableServerHost(const QString &host);
+
+// The table kind remembered for league; the overall table when none or an
+// unknown one is stored.
+TableKind readTableKind(const SettingsStore &store, int league);
+bool writeTableKind(SettingsStore &store, int league, TableKind kind);
 
 } // namespace fux

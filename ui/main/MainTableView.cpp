@@ -6,7 +6,11 @@
 #include "ui/components/WidgetGeometry.h"
 #include "ui/main/MainWindowControls.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QMenu>
 #include <QFrame>
 #include <QLabel>
 
@@ -48,6 +52,7 @@ MainTableView::MainTableView(QWidget *parent)
     createHeader();
     createRows();
     createPictures();
+    createContextMenuActions();
 }
 
 QLabel *MainTableView::addWindowLabel(const QString &name, const QString &text, int left, int top, int width,
@@ -87,6 +92,55 @@ void MainTableView::createHeader()
             label->setToolTip(QString::fromUtf8(h.toolTip));
         m_headerLabels[i] = label;
     }
+    // Right of "MANNSCHAFT", in the team column's free end.
+    m_tableKind = addWindowLabel(QStringLiteral("lblTableKind"), QString(), 2160, Top, 1380, HeaderHeight);
+    m_tableKind->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont kindFont = font();
+    kindFont.setItalic(true);
+    m_tableKind->setFont(kindFont);
+    m_tableKind->hide();
+}
+
+void MainTableView::createContextMenuActions()
+{
+    m_kindActions = new QActionGroup(this);
+    for (const TableKind kind : TableKinds()) {
+        auto *action = new QAction(TableKindName(kind), m_kindActions);
+        action->setCheckable(true);
+        action->setChecked(kind == TableKind::Overall);
+        action->setToolTip(TableKindDescription(kind));
+        action->setData(int(kind));
+        connect(action, &QAction::triggered, this, [this, kind] { emit tableKindChosen(kind); });
+    }
+    m_crossTableAction = new QAction(QStringLiteral("Kreuztabelle..."), this);
+    connect(m_crossTableAction, &QAction::triggered, this, &MainTableView::crossTableRequested);
+}
+
+QList<QAction *> MainTableView::contextMenuActions() const
+{
+    return m_kindActions->actions() << m_crossTableAction;
+}
+
+void MainTableView::setTableKind(TableKind kind)
+{
+    m_kind = kind;
+    for (QAction *action : m_kindActions->actions())
+        action->setChecked(action->data().toInt() == int(kind));
+    m_tableKind->setText(kind == TableKind::Overall ? QString() : TableKindTitle(kind));
+    m_tableKind->setToolTip(TableKindDescription(kind));
+    m_tableKind->setVisible(kind != TableKind::Overall);
+}
+
+void MainTableView::contextMenuEvent(QContextMenuEvent *event)
+{
+    auto *menu = new QMenu(this);
+    menu->setToolTipsVisible(true);
+    menu->addActions(m_kindActions->actions());
+    menu->addSeparator();
+    menu->addAction(m_crossTableAction);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 void MainTableView::createRows()
@@ -182,6 +236,8 @@ void MainTableView::showLeague(LeagueId league, const Standings &table, const Zo
 
 void MainTableView::showTable(LeagueId league, int16_t day, const Standings &now, const Standings &before)
 {
+    // The deduction counts in the overall table alone.
+    m_minusPointsMark->setVisible(league == DeductionLeague && m_kind == TableKind::Overall);
     for (int r = 0; r < RowCount; ++r) {
         const int club = now.clubAtRank(league, r + 1);
         if (club < 0)

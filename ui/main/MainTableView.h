@@ -2,13 +2,17 @@
 
 #include "core/League.h"
 #include "core/MainWindowRules.h"
+#include "core/TableKind.h"
 
 #include <QWidget>
 #include <array>
 #include <cstdint>
 
+class QAction;
+class QActionGroup;
 class QFrame;
 class QLabel;
+class QMenu;
 
 namespace fux {
 class Standings;
@@ -42,8 +46,19 @@ public:
     void showTable(LeagueId league, int16_t day, const Standings &now, const Standings &before);
     void moveRowMarker(int row);
 
+    // The kind the figures are of: ticked in the context menu, and named in
+    // the header line unless it is the overall table.
+    void setTableKind(TableKind kind);
+    // The context menu's entries: the table kinds, then the results matrix.
+    QList<QAction *> contextMenuActions() const;
+
+signals:
+    void tableKindChosen(fux::TableKind kind);
+    void crossTableRequested();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     struct TableRow
@@ -72,6 +87,7 @@ private:
     void createHeader();
     void createRows();
     void createPictures();
+    void createContextMenuActions();
     // Controls are placed in window twips, so that rows and columns line up
     // with the rest of the window.
     QLabel *addWindowLabel(const QString &name, const QString &text, int left, int top, int width, int height);
@@ -87,6 +103,10 @@ private:
     // Up, same, down: the pictures the rows' rank-change pictures are copied from.
     std::array<QLabel *, 3> m_rankChangePictures{};
     QLabel *m_minusPointsMark = nullptr;
+    QLabel *m_tableKind = nullptr;
+    TableKind m_kind = TableKind::Overall;
+    QActionGroup *m_kindActions = nullptr;
+    QAction *m_crossTableAction = nullptr;
     QFrame *m_rowMarker = nullptr;
 };
 

@@ -26,8 +26,8 @@ namespace {
 const QColor FocusedBox = ColourFromNumber(0xFFFFFF);
 const QColor UnfocusedBox = ColourFromNumber(0xC8D0D4);
 // The boxes of a match that shows an own result.
-const QColor FocusedOwnBox = ColourFromNumber(0x66E6FF);   // a strong yellow (BGR)
-const QColor UnfocusedOwnBox = ColourFromNumber(0xC0F8FF); // a light yellow (BGR)
+const QColor FocusedOwnBox = ColourFromNumber(OwnResultFocusedColour);
+const QColor UnfocusedOwnBox = ColourFromNumber(OwnResultColour);
 } // namespace
 
 MatchdayView::MatchdayView(QWidget *parent)

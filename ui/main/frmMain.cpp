@@ -46,6 +46,8 @@ frmMain::frmMain(const MainWindowServices &services, QWidget *parent)
     setTabOrderOfControls();
     m_lblWait->raise();
     connectParts();
+    for (LeagueId league = 0; league < LeagueCount; ++league)
+        session().setTableKind(league, readTableKind(m_services.store, league));
 
     // The window sees Escape before any of its controls, as lists and text
     // boxes would otherwise take it for themselves.

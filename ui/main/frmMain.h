@@ -3,6 +3,7 @@
 #include "core/League.h"
 #include "core/Prompts.h"
 #include "core/MainWindowRules.h"
+#include "core/TableKind.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -142,6 +143,9 @@ private:
 
     // Table and matchday (frmMainMatchday.cpp)
     void fillTable(LeagueId league, int16_t day);
+    // The table context menu's choice for the shown league, kept in the store.
+    void chooseTableKind(TableKind kind);
+    void cmdCrossTable_Click();
     void cmbDays_Click(int index);
     void cmdShowCurTable_Click();
     void cmdUpdateTable_Click(const QStringList &results);

@@ -9,6 +9,10 @@
 #include "ui/components/ctrStatusProgressBar.h"
 #include "core/WindowOpening.h"
 #include "ui/stats/frmStats.h"
+#include "ui/main/frmCrossTable.h"
+#include "core/CrossTable.h"
+#include "core/TableKind.h"
+#include "data/io/OwnResultsStore.h"
 #include "update/ui/frmInfo.h"
 
 #include <QComboBox>
@@ -51,7 +55,8 @@ void frmMain::printReport(bool printTable, bool printDay)
         return;
     }
     PrintReport(session().season(), session().now(), md, session().currentLeague(), printTable, printDay,
-                *m_services.dialogs, *m_services.printer, m_services.prompts);
+                *m_services.dialogs, *m_services.printer, m_services.prompts,
+                session().tableKind(session().currentLeague()));
 }
 
 void frmMain::cmdHTMLExport_Click()
@@ -92,6 +97,26 @@ void frmMain::cmdStatistics_Click()
                 return window;
             },
             [](frmStats &window) { window.exec(); });
+    });
+}
+
+void frmMain::cmdCrossTable_Click()
+{
+    const int day = m_matchdayLists[0]->currentIndex() + 1;
+    if (day < 1) {
+        m_services.prompts.message(NoMatchdaysMessage, MessageIcon::Exclamation);
+        return;
+    }
+    OpenWindowGuarded(m_services.prompts, QStringLiteral("Kreuztabelle"), [this, day] {
+        // In the order of the table shown, of the kind shown.
+        const LeagueId league = session().currentLeague();
+        const Standings order = StandingsOfKind(session().season(), int16_t(day), league, session().tableKind(league));
+        frmCrossTable window(league, BuildCrossTable(session().season(), league, order,
+                                                     LoadOwnResults(m_services.store, league)),
+                             this);
+        if (window.exec() == QDialog::Accepted && window.chosenMatchday() >= 1)
+            ShowMatchday(league, window.chosenMatchday());
+        return true;
     });
 }
 

@@ -98,6 +98,8 @@ void frmMain::connectParts()
     connect(m_commands, &CommandColumn::downloadClicked, this, [this] { cmdDownloadDays_Click(0); });
     connect(m_dayMenu, &DayMenuPanel::downloadClicked, this, [this] { cmdDownloadDays_Click(1); });
     connect(m_commands, &CommandColumn::currentTableClicked, this, &frmMain::cmdShowCurTable_Click);
+    connect(m_tableView, &MainTableView::tableKindChosen, this, &frmMain::chooseTableKind);
+    connect(m_tableView, &MainTableView::crossTableRequested, this, &frmMain::cmdCrossTable_Click);
     connect(m_matchdayView, &MatchdayView::resultsEntered, this, &frmMain::cmdUpdateTable_Click);
     connect(m_matchdayView, &MatchdayView::resetMatchdayOwnResultsRequested, this,
             [this] { resetOwnResultsOfShownLeague(false); });

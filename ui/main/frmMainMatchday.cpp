@@ -6,6 +6,7 @@
 #include "core/Standings.h"
 #include "data/io/OwnResultsStore.h"
 #include "data/io/SeasonCache.h"
+#include "settings/io/SettingsValues.h"
 #include "ui/components/ctrStatusProgressBar.h"
 #include "ui/main/CommandColumn.h"
 #include "ui/main/DayMenuPanel.h"
@@ -63,17 +64,32 @@ QString frmMain::shownTableStatus() const
 
 void frmMain::fillTable(LeagueId league, int16_t day)
 {
+    // The rank changes compare with the same kind of table a matchday before.
+    const TableKind kind = session().tableKind(league);
     Standings now;
     int16_t used = day;
-    CalcTable(session().season(), now, league, used, session().today());
+    CalcTableOfKind(session().season(), now, league, used, session().today(), kind);
     Standings before;
     if (day > 1) {
         int16_t previous = int16_t(day - 1);
-        CalcTable(session().season(), before, league, previous, session().today());
+        CalcTableOfKind(session().season(), before, league, previous, session().today(), kind);
     }
 
     m_ctrStatusProgress->setText(QStringLiteral("Zeige Daten..."));
+    m_tableView->setTableKind(kind);
     m_tableView->showTable(league, day, now, before);
+}
+
+void frmMain::chooseTableKind(TableKind kind)
+{
+    const LeagueId league = session().currentLeague();
+    session().setTableKind(league, kind);
+    writeTableKind(m_services.store, league, kind);
+    const int day = m_matchdayLists[0]->currentIndex() + 1;
+    if (day >= 1)
+        ShowMatchday(league, int16_t(day));
+    else
+        m_tableView->setTableKind(kind);
 }
 
 void frmMain::FillMatchdayLists(LeagueId league)
