@@ -17,7 +17,11 @@ QString RepairDoubledExtension(const QString &fileName)
 
 bool WriteHtmlExportFile(const QString &fileName, const QString &html, QString &problem)
 {
-    const QByteArray bytes = HtmlExportFileBytes(html);
+    return WriteWholeFile(fileName, HtmlExportFileBytes(html), problem);
+}
+
+bool WriteWholeFile(const QString &fileName, const QByteArray &bytes, QString &problem)
+{
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         file.cancelWriting();

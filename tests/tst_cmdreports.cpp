@@ -1,5 +1,6 @@
 #include "core/Session.h"
 #include "data/io/SeasonCache.h"
+#include "reports/FixturesCalendar.h"
 #include "reports/HtmlExport.h"
 #include "reports/PrintReport.h"
 #include "settings/io/SettingsStore.h"
@@ -59,6 +60,7 @@ private slots:
     void htmlBytes_data();
     void htmlBytes();
     void htmlToFile();
+    void calendarToFile();
     void noCachedData_data();
     void noCachedData();
     void badUsage_data();
@@ -179,6 +181,35 @@ void CmdReportsTest::htmlToFile()
     QVERIFY2(run.err.contains(QStringLiteral("konnte nicht geschrieben werden")), qPrintable(run.err));
 }
 
+void CmdReportsTest::calendarToFile()
+{
+    // fuxctl ical writes the cached league's fixtures (of one club with --club); DTSTAMP is the time of the run.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("liga3.ics"));
+    RunResult run = runFuxctl({"ical", "--league", "2", "--club", "5", path});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto withoutStamps = [](const QByteArray &calendar) {
+        QByteArrayList kept;
+        for (const QByteArray &line : calendar.split('\n'))
+            if (!line.startsWith("DTSTAMP:"))
+                kept << line;
+        return kept.join('\n');
+    };
+    const QByteArray written = file.readAll();
+    QCOMPARE(withoutStamps(written), withoutStamps(FixturesCalendar(m_season, 2, 5, QDateTime::currentDateTime())));
+    QCOMPARE(written.count("BEGIN:VEVENT"), 38);
+
+    run = runFuxctl({"ical", "--league", "2", "/nonexistent-fux-dir/x.ics"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("konnte nicht geschrieben werden")), qPrintable(run.err));
+    run = runFuxctl({"ical", "--league", "4", path});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("keine gespeicherten Daten")), qPrintable(run.err));
+}
+
 void CmdReportsTest::noCachedData_data()
 {
     QTest::addColumn<QString>("command");
@@ -207,6 +238,10 @@ void CmdReportsTest::badUsage_data()
     QTest::newRow("nothing to export") << QStringList{"html", "--league", "0", "--matchday", "3", "--no-table",
                                                       "--no-matchday"};
     QTest::newRow("unknown option") << QStringList{"report", "--league", "0", "--matchday", "3", "--colour"};
+    QTest::newRow("ical without file") << QStringList{"ical", "--league", "0"};
+    QTest::newRow("ical club out of range") << QStringList{"ical", "--league", "0", "--club", "18", "x.ics"};
+    QTest::newRow("ical without league") << QStringList{"ical", "x.ics"};
+    QTest::newRow("ical two files") << QStringList{"ical", "--league", "0", "a.ics", "b.ics"};
 }
 
 void CmdReportsTest::badUsage()

@@ -1,4 +1,5 @@
 #include "core/Session.h"
+#include "reports/FixturesCalendar.h"
 #include "reports/HtmlExport.h"
 #include "reports/ui/frmHTML.h"
 #include "settings/io/SettingsStore.h"
@@ -58,6 +59,9 @@ private slots:
     void exportWritesFileAndRemembersFavourite_data();
     void exportWritesFileAndRemembersFavourite();
     void cancelledSaveKeepsWindowOpen();
+    void calendarOfLeagueOrFavourite_data();
+    void calendarOfLeagueOrFavourite();
+    void exportUsesTheShownTableKind();
     void unwritableFileShownAsMessage();
     void dialogErrorShownAsMessage();
     void closesWithoutExport_data();
@@ -264,6 +268,63 @@ void FrmHtmlTest::exportWritesFileAndRemembersFavourite()
              QString::number(teamEntry - 1));
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QVERIFY(!window.isVisible());
+}
+
+void FrmHtmlTest::calendarOfLeagueOrFavourite_data()
+{
+    QTest::addColumn<int>("teamEntry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("events");
+    QTest::newRow("whole league, .ics added") << 0 << "spielplan" << "spielplan.ics" << 34 * 9;
+    QTest::newRow("favourite club") << 3 << "verein.ics" << "verein.ics" << 34;
+}
+
+void FrmHtmlTest::calendarOfLeagueOrFavourite()
+{
+    // "Spielplan als Kalender (.ics)" writes the fixtures of the league, or of
+    // the favourite club when one is chosen, and says where; the window stays open.
+    QFETCH(int, teamEntry);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(int, events);
+    QTemporaryDir dir;
+    m_dialogs.confirmFile(dir.filePath(typed), 1);
+    frmHTML window(*m_session, *m_store, m_prompts, m_dialogs, Host, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QComboBox *>(QStringLiteral("cmbTeams"))->setCurrentIndex(teamEntry);
+    auto *calendar = window.findChild<QPushButton *>(QStringLiteral("cmdCalendar"));
+    QCOMPARE(calendar->text(), QStringLiteral("Spielplan als Kalender (.ics)"));
+    calendar->click();
+
+    QCOMPARE(m_dialogs.saveRequests.size(), 1);
+    const QString path = dir.filePath(written);
+    const QByteArray bytes = readFile(path);
+    QCOMPARE(bytes, FixturesCalendar(m_session->season(), 0, teamEntry - 1, m_session->now()));
+    QCOMPARE(int(bytes.count("BEGIN:VEVENT")), events);
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QCOMPARE(m_prompts.shown.constFirst().text,
+             QStringLiteral("Spielplan erfolgreich nach \"") + path + QStringLiteral("\" exportiert."));
+    QVERIFY(window.isVisible());
+    test::saveScreenshot(&window, QStringLiteral("frmHTML-calendar"));
+}
+
+void FrmHtmlTest::exportUsesTheShownTableKind()
+{
+    // The table block is of the kind the main window shows for the league, named in its title row.
+    m_session->setTableKind(0, TableKind::Home);
+    QTemporaryDir dir;
+    m_dialogs.confirmFile(dir.filePath(QStringLiteral("heim.html")), 1);
+    frmHTML window(*m_session, *m_store, m_prompts, m_dialogs, Host, 6);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QComboBox *>(QStringLiteral("cmbTeams"))->setCurrentIndex(0);
+    window.findChild<QPushButton *>(QStringLiteral("cmdGenerate"))->click();
+    const QByteArray bytes = readFile(dir.filePath(QStringLiteral("heim.html")));
+    QCOMPARE(bytes, HtmlExportFileBytes(HtmlExportText(m_session->season(), 0, 6, -1, true, true, Host, TableKind::Home)));
+    QVERIFY(bytes.contains("1. Bundesliga - Heimtabelle"));
+    QVERIFY(bytes != HtmlExportFileBytes(HtmlExportText(m_session->season(), 0, 6, -1, true, true, Host)));
 }
 
 void FrmHtmlTest::cancelledSaveKeepsWindowOpen()

@@ -124,7 +124,7 @@ void SecondaryWindowsTest::addWindowRows()
                           [](Services &with, QWidget *opener) {
                               return new frmHistory(with.rig.client, with.rig.prompts, opener, [] { return false; });
                           });
-    addWindow<ui::frmHTML>("frmHTML", QStringLiteral("HTML-Export  -  FUX 08/09 v2.0.0"), {4815, 3300}, windowFont,
+    addWindow<ui::frmHTML>("frmHTML", QStringLiteral("HTML-Export  -  FUX 08/09 v2.0.0"), {4815, 3735}, windowFont,
                            [](Services &with, QWidget *opener) {
                                return new ui::frmHTML(with.session, with.rig.store, with.rig.prompts, with.dialogs,
                                                       with.rig.client.host(), 0, opener);

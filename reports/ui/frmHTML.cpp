@@ -6,6 +6,7 @@
 #include "core/Session.h"
 #include "core/Standings.h"
 #include "reports/HtmlExport.h"
+#include "reports/FixturesCalendar.h"
 #include "reports/HtmlExportFile.h"
 #include "settings/io/SettingsStore.h"
 #include "settings/io/SettingsValues.h"
@@ -24,11 +25,12 @@ namespace fux::ui {
 namespace {
 const QString HtmlFilter =
     QStringLiteral("HTML-Dateien (*.html)|*.html|Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
+const QString CalendarFilter = QStringLiteral("Kalenderdateien (*.ics)|*.ics|Alle Dateien (*.*)|*.*");
 } // namespace
 
 frmHTML::frmHTML(const Session &session, SettingsStore &store, Prompts &prompts, FileDialogBackend &dialogs,
                  const QString &serverHost, int shownMatchdayIndex, QWidget *owner)
-    : SecondaryWindow(QStringLiteral("HTML-Export"), QSize(4815, 3300), owner)
+    : SecondaryWindow(QStringLiteral("HTML-Export"), QSize(4815, 3735), owner)
     , m_session(session)
     , m_store(store)
     , m_prompts(prompts)
@@ -60,6 +62,13 @@ frmHTML::frmHTML(const Session &session, SettingsStore &store, Prompts &prompts,
 
     m_cmdCancel = addControl<QPushButton>(this, QStringLiteral("cmdCancel"), {3360, 2745, 1335, 375},
                                           QStringLiteral("Abbrechen"));
+
+    // Below the export row, in the strip the window gained for it.
+    m_cmdCalendar = addControl<QPushButton>(this, QStringLiteral("cmdCalendar"), {1935, 3225, 2760, 375},
+                                            QStringLiteral("Spielplan als Kalender (.ics)"));
+    m_cmdCalendar->setToolTip(QStringLiteral("Alle Spiele der Liga, oder der favorisierten Mannschaft, "
+                                             "als Termine für einen Kalender"));
+    connect(m_cmdCalendar, &QPushButton::clicked, this, &frmHTML::cmdCalendar_Click);
 
     for (int league = 0; league < LeagueCount; ++league)
         m_cmbLiga->addItem(LeagueName(league, false));
@@ -145,6 +154,32 @@ void frmHTML::cmdGenerate_Click()
                       MessageIcon::Information);
     m_store.WriteSetting(SettingsSection::HTML, favouriteKey(league), QString::number(club));
     accept();
+}
+
+void frmHTML::cmdCalendar_Click()
+{
+    const int league = m_cmbLiga->currentIndex();
+    const int club = m_cmbTeams->currentIndex() - 1;
+    if (league < 0 || m_cmbDay->count() == 0) {
+        m_prompts.message(QStringLiteral("Für diese Liga sind keine Spieltage vorhanden."), MessageIcon::Exclamation);
+        return;
+    }
+    clsCommonDialog dialog(m_dialogs);
+    dialog.Filter = CalendarFilter;
+    if (!dialog.ShowSave()) {
+        ShowDialogError(dialog, m_prompts);
+        return;
+    }
+    if (dialog.Filename.isEmpty())
+        return;
+    const QString fileName = CalendarFileName(dialog.Filename);
+    QString problem;
+    if (!WriteWholeFile(fileName, FixturesCalendar(m_session.season(), league, club, m_session.now()), problem)) {
+        m_prompts.message(problem, MessageIcon::Exclamation);
+        return;
+    }
+    m_prompts.message(QStringLiteral("Spielplan erfolgreich nach \"") + fileName + QStringLiteral("\" exportiert."),
+                      MessageIcon::Information);
 }
 
 } // namespace fux::ui

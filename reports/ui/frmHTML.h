@@ -31,6 +31,7 @@ private:
     void fillMatchdays(int league);
     void updateGenerate();
     void cmdGenerate_Click();
+    void cmdCalendar_Click();
 
     const Session &m_session;
     SettingsStore &m_store;
@@ -45,6 +46,7 @@ private:
     QComboBox *m_cmbTeams = nullptr;
     QPushButton *m_cmdGenerate = nullptr;
     QPushButton *m_cmdCancel = nullptr;
+    QPushButton *m_cmdCalendar = nullptr;
 };
 
 } // namespace fux::ui
