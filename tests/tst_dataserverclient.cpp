@@ -186,6 +186,10 @@ void DataServerClientTest::replyForms_data()
                                                      << QStringLiteral("seite nicht gefunden");
     QTest::newRow("status code not examined") << 500 << QByteArray("Wartungsarbeiten") << false
                                               << QStringLiteral("Wartungsarbeiten");
+    // Whatever the status, the body alone decides.
+    for (const int status : {400, 401, 403, 404, 407, 410, 418, 501, 503, 599})
+        QTest::addRow("status %d with data", status) << status << toggled(SmallSeason) << true
+                                                     << FlipHighBits(SmallSeason);
     QTest::newRow("Windows-1252 bytes") << 200 << QByteArray("\xe4\x80\x9f\xb0\x81") << false
                                         << QStringLiteral("ä€Ÿ°\u0081");
     QTest::newRow("exactly 4 MiB") << 200 << QByteArray(int(MaxReplyBytes), 'a') << false

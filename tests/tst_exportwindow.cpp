@@ -5,7 +5,9 @@
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedFileDialogs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +29,7 @@ private slots:
     void importFieldChecksTheFile();
     void exportIntoMissingFolderAsksFirst_data();
     void exportIntoMissingFolderAsksFirst();
+    void backslashBelongsToTheName();
     void browseFillsTheFieldUnlessCancelled();
     void escapeClosesAndTheWindowStaysOpenAfterExport();
 
@@ -67,9 +70,16 @@ void ExportWindowTest::exportButtonFollowsThePath_data()
     QTest::addColumn<bool>("enabled");
     QTest::newRow("empty") << "" << false;
     QTest::newRow("bare file name") << "daten.fux" << false;
-    QTest::newRow("four characters with backslash") << "C:\\x" << true;
     QTest::newRow("three characters with slash") << "/ab" << false;
+    QTest::newRow("four characters with slash") << "/abc" << true;
     QTest::newRow("unix path") << "/tmp/daten.fux" << true;
+#ifdef Q_OS_WIN
+    QTest::newRow("four characters with backslash") << "C:\\x" << true;
+#else
+    // Outside Windows a backslash is part of a name, not a folder separator.
+    QTest::newRow("four characters with backslash") << "C:\\x" << false;
+    QTest::newRow("backslash in a bare name") << "abc\\daten.fux" << false;
+#endif
 }
 
 void ExportWindowTest::exportButtonFollowsThePath()
@@ -138,6 +148,22 @@ void ExportWindowTest::exportIntoMissingFolderAsksFirst()
         QCOMPARE(m_prompts.texts().last(), QStringLiteral("Die Daten wurden erfolgreich exportiert."));
     else
         QCOMPARE(m_prompts.shown.size(), 1);
+}
+
+void ExportWindowTest::backslashBelongsToTheName()
+{
+    // Outside Windows "abc\daten.fux" in an existing folder is one file of that name: no question, no folder "abc\".
+#ifdef Q_OS_WIN
+    QSKIP("a backslash separates folders on Windows");
+#endif
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("abc\\daten.fux"));
+    child<QLineEdit>(QStringLiteral("txtFile_1"))->setText(path);
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdExportFile")), Qt::LeftButton);
+    QCOMPARE(m_prompts.texts(), QStringList{QStringLiteral("Die Daten wurden erfolgreich exportiert.")});
+    QVERIFY(QFileInfo(path).isFile());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("abc\\"))));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
 }
 
 void ExportWindowTest::browseFillsTheFieldUnlessCancelled()

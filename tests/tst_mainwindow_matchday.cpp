@@ -1,6 +1,7 @@
 #include "core/Season.h"
 #include "paint/Colours.h"
 #include "testsupport/MainWindowRig.h"
+#include "testsupport/WindowChecks.h"
 #include "core/MainWindowRules.h"
 #include "core/MatchdayText.h"
 #include "core/OwnResults.h"
@@ -28,14 +29,10 @@ QLineEdit *box(MainWindowRig &rig, int index)
     return rig.control<QLineEdit>(QStringLiteral("txtResults_%1").arg(index));
 }
 
+// What the apply button's face shows on screen.
 QColor buttonColour(MainWindowRig &rig)
 {
-    return rig.control<QPushButton>(QStringLiteral("cmdUpdateTable"))->palette().color(QPalette::Button);
-}
-
-QColor normalButtonColour(MainWindowRig &rig)
-{
-    return QApplication::palette(rig.control<QPushButton>(QStringLiteral("cmdUpdateTable"))).color(QPalette::Button);
+    return fux::test::shownFaceColour(rig.control<QPushButton>(QStringLiteral("cmdUpdateTable")));
 }
 
 // The first matchday of the 1. Bundesliga whose first match has no result yet.
@@ -116,6 +113,8 @@ void MainWindowMatchdayTest::resultEntrySurvivesRestart()
     const int day = openOnFirstOpenMatchday(rig);
     QVERIFY(day > 1);
     const Match before = rig.session().season()(0, 0, day - 1);
+    const QColor normal = buttonColour(rig);
+    QVERIFY(normal != ColourFromNumber(0xC0E0FF));
 
     QTest::keyClick(box(rig, 0), Qt::Key_3);
     QTest::keyClick(box(rig, 1), Qt::Key_1);
@@ -127,7 +126,7 @@ void MainWindowMatchdayTest::resultEntrySurvivesRestart()
     QCOMPARE(after.HomeGoals, int16_t(3));
     QCOMPARE(after.AwayGoals, int16_t(1));
     QCOMPARE(after.Home, before.Home);
-    QCOMPARE(buttonColour(rig), normalButtonColour(rig));
+    QCOMPARE(buttonColour(rig), normal);
     Standings expected;
     int16_t shownDay = int16_t(day);
     CalcTable(rig.session().season(), expected, 0, shownDay, rig.session().today());
@@ -155,6 +154,8 @@ void MainWindowMatchdayTest::appliedResultsAreOwnResults()
     const int day = openOnFirstOpenMatchday(rig);
     QVERIFY(day > 1);
     const Match before = rig.session().season()(0, 0, day - 1);
+    const QColor normal = buttonColour(rig);
+    QVERIFY(normal != ColourFromNumber(0xC0E0FF));
 
     QTest::keyClick(box(rig, 0), Qt::Key_3);
     QTest::keyClick(box(rig, 1), Qt::Key_1);
@@ -329,6 +330,8 @@ void MainWindowMatchdayTest::boxColoursAndPendingChanges()
     QCOMPARE(box(rig, 1)->palette().color(QPalette::Base), ColourFromNumber(0xC8D0D4));
 
     box(rig, 1)->setFocus();
+    const QColor normal = buttonColour(rig);
+    QVERIFY(normal != ColourFromNumber(0xC0E0FF));
     QCOMPARE(box(rig, 0)->palette().color(QPalette::Base), ColourFromNumber(0xC8D0D4));
     QCOMPARE(box(rig, 1)->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(box(rig, 1)->selectedText(), box(rig, 1)->text());
@@ -336,7 +339,7 @@ void MainWindowMatchdayTest::boxColoursAndPendingChanges()
     QTest::keyClick(box(rig, 1), Qt::Key_7);
     QCOMPARE(buttonColour(rig), ColourFromNumber(0xC0E0FF));
     rig.control<QComboBox>(QStringLiteral("cmbDays_0"))->setCurrentIndex(1);
-    QCOMPARE(buttonColour(rig), normalButtonColour(rig));
+    QCOMPARE(buttonColour(rig), normal);
 }
 
 QTEST_MAIN(MainWindowMatchdayTest)

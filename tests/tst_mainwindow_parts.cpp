@@ -3,6 +3,7 @@
 #include "core/Standings.h"
 #include "paint/Colours.h"
 #include "testsupport/SeasonBuilder.h"
+#include "testsupport/WindowChecks.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/main/CommandColumn.h"
 #include "ui/main/DayMenuPanel.h"
@@ -218,16 +219,19 @@ void MainWindowPartsTest::panelOpensClosesAndAppliesThroughTheView()
 
 void MainWindowPartsTest::panelMarksPendingResults()
 {
-    // Typing into a result box colours the apply button until the window clears the mark.
+    // Typing into a result box shows the apply button's face in exactly &HC0E0FF until the window clears the mark.
     DayMenuPanel panel;
     auto *apply = panel.findChild<QPushButton *>(QStringLiteral("cmdUpdateTable"));
-    const QColor normal = QApplication::palette(apply).color(QPalette::Button);
-    QCOMPARE(apply->palette().color(QPalette::Button), normal);
+    QPushButton plain;
+    plain.resize(apply->size());
+    plain.setEnabled(apply->isEnabled());
+    const QColor normal = test::shownFaceColour(&plain);
+    QCOMPARE(test::shownFaceColour(apply), normal);
 
     box(panel, 4)->setText(QStringLiteral("5"));
-    QCOMPARE(apply->palette().color(QPalette::Button), ColourFromNumber(0xC0E0FF));
+    QCOMPARE(test::shownFaceColour(apply), ColourFromNumber(0xC0E0FF));
     panel.setUpdatePending(false);
-    QCOMPARE(apply->palette().color(QPalette::Button), normal);
+    QCOMPARE(test::shownFaceColour(apply), normal);
 }
 
 void MainWindowPartsTest::tableViewShowsTheFigures()

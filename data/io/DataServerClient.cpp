@@ -71,18 +71,33 @@ QString agentText(const RuntimeSettingsData &settings, const QDateTime &now)
            + settings.Id + QChar(0xB0) + settings.Id0;
 }
 
-// A reply whose body came from the server (whatever its HTTP status) or
-// from nowhere (connection, proxy or protocol failure). The data server asks
-// for no log-in, so a log-in page is a proxy's that refused the user.
-bool bodyIsServers(QNetworkReply::NetworkError error)
+// Whether reply's body is what a server answered: a reply with an HTTP
+// status, whatever the status, the body classified by its text alone. Qt
+// turns a status of 400 or more into an error of its own; failures of the
+// connection, the proxy link or the protocol leave no usable body.
+bool bodyIsServers(const QNetworkReply &reply)
 {
-    if (error == QNetworkReply::NoError)
-        return true;
-    if (error == QNetworkReply::AuthenticationRequiredError)
+    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         return false;
-    if (error >= QNetworkReply::ContentAccessDenied && error < QNetworkReply::ProtocolUnknownError)
+    switch (reply.error()) {
+    case QNetworkReply::NoError:
+    case QNetworkReply::ProtocolInvalidOperationError: // 400
+    case QNetworkReply::AuthenticationRequiredError:   // 401
+    case QNetworkReply::ContentAccessDenied:           // 403
+    case QNetworkReply::ContentNotFoundError:          // 404
+    case QNetworkReply::ContentOperationNotPermittedError:
+    case QNetworkReply::ProxyAuthenticationRequiredError: // 407
+    case QNetworkReply::ContentConflictError:
+    case QNetworkReply::ContentGoneError:
+    case QNetworkReply::UnknownContentError:
+    case QNetworkReply::InternalServerError:
+    case QNetworkReply::OperationNotImplementedError:
+    case QNetworkReply::ServiceUnavailableError:
+    case QNetworkReply::UnknownServerError:
         return true;
-    return error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError;
+    default:
+        return false;
+    }
 }
 
 // One GET; the body bytes, or nothing on any failure.
@@ -132,7 +147,7 @@ std::optional<QByteArray> fetchBody(const QUrl &url, const QNetworkProxy &proxy,
         loop.exec();
     readChunks();
 
-    const bool usable = !tooLarge && bodyIsServers(reply->error());
+    const bool usable = !tooLarge && bodyIsServers(*reply);
     delete reply;
     if (!usable)
         return std::nullopt;

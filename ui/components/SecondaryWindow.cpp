@@ -1,6 +1,7 @@
 #include "ui/components/SecondaryWindow.h"
 
 #include "core/AppInfo.h"
+#include "ui/components/ProgramIcon.h"
 #include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
 
@@ -12,6 +13,7 @@ SecondaryWindow::SecondaryWindow(const QString &ownName, const QSize &sizeInTwip
     : QDialog(opener)
 {
     setWindowTitle(fux::windowTitle(ownName));
+    setWindowIcon(ProgramIcon());
     // Set before the window makes its controls: one that turns its font bold
     // starts from the window font.
     useWindowFont(this);
