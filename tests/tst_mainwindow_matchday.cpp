@@ -1,6 +1,7 @@
 #include "core/Season.h"
 #include "paint/Colours.h"
 #include "testsupport/MainWindowRig.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/WindowChecks.h"
 #include "core/MainWindowRules.h"
 #include "core/MatchdayText.h"
@@ -17,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtMath>
+#include <QTextLayout>
+#include <QTextDocument>
+#include <QTextBlock>
 #include <QTextEdit>
 
 using namespace fux;
@@ -99,6 +104,8 @@ private slots:
     void matchLinesAndBoxes();
     void listsEndAtTheFirstUndatedMatchday();
     void boxColoursAndPendingChanges();
+    void longNamesReadInFull_data();
+    void longNamesReadInFull();
 };
 
 void MainWindowMatchdayTest::init()
@@ -340,6 +347,41 @@ void MainWindowMatchdayTest::boxColoursAndPendingChanges()
     QCOMPARE(buttonColour(rig), ColourFromNumber(0xC0E0FF));
     rig.control<QComboBox>(QStringLiteral("cmbDays_0"))->setCurrentIndex(1);
     QCOMPARE(buttonColour(rig), normal);
+}
+
+void MainWindowMatchdayTest::longNamesReadInFull_data()
+{
+    QTest::addColumn<int>("league");
+    QTest::addColumn<int>("day");
+    QTest::newRow("Regionalliga Süd, matchday 24") << 5 << 24;
+    QTest::newRow("3. Bundesliga, matchday 28") << 2 << 28;
+}
+
+void MainWindowMatchdayTest::longNamesReadInFull()
+{
+    // In the open panel every match line of the matchday ends left of its result boxes, long club names included.
+    QFETCH(int, league);
+    QFETCH(int, day);
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    rig.setSetting(SettingsSection::Start, QStringLiteral("liga"), QString::number(league));
+    ui::frmMain &window = rig.start();
+    window.ShowMatchday(LeagueId(league), int16_t(day));
+    window.ToggleDayMenu();
+    QTRY_VERIFY(window.isDayMenuOpen());
+    test::saveScreenshot(&window, QStringLiteral("matchday-%1-%2").arg(league).arg(day));
+
+    auto *text = rig.control<QTextEdit>(QStringLiteral("txtDays"));
+    QTextBlock block = text->document()->begin();
+    for (int m = 0; m < MatchesPerMatchday(LeagueId(league)); ++m, block = block.next()) {
+        const Match &match = rig.session().season()(m, LeagueId(league), day - 1);
+        QVERIFY(block.text().endsWith(match.Home + QStringLiteral("  -  ") + match.Away));
+        const QTextLine line = block.layout()->lineAt(0);
+        const int right = text->viewport()->mapTo(&window, QPoint(0, 0)).x()
+                          + qCeil(block.layout()->position().x() + line.naturalTextWidth());
+        const int boxLeft = test::positionInWindow(box(rig, 2 * m)).x();
+        QVERIFY2(right < boxLeft, qPrintable(QStringLiteral("%1 ends at %2, its box starts at %3").arg(block.text()).arg(right).arg(boxLeft)));
+    }
 }
 
 QTEST_MAIN(MainWindowMatchdayTest)
