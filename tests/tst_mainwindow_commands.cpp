@@ -1,13 +1,13 @@
 #include "core/AppInfo.h"
 #include "core/Season.h"
 #include "data/ServerProtocol.h"
+#include "paint/ClubBadge.h"
 #include "reports/PrintReport.h"
 #include "testsupport/MainWindowRig.h"
 #include "testsupport/ModalDriver.h"
 #include "testsupport/PrintChecks.h"
 #include "testsupport/ScriptedFileDialogs.h"
 #include "testsupport/WindowChecks.h"
-#include "ui/components/ProgramIcon.h"
 #include "ui/components/WidgetGeometry.h"
 #include "core/WindowOpening.h"
 
@@ -159,7 +159,7 @@ void MainWindowCommandsTest::programIcon()
     ui::frmMain &window = commands.start();
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32),
-             ui::ProgramIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32));
+             FuxLogo(32, 32).convertToFormat(QImage::Format_ARGB32));
 }
 
 void MainWindowCommandsTest::printCommands_data()

@@ -344,6 +344,7 @@ void MainWindowMatchdayTest::boxColoursAndPendingChanges()
     QCOMPARE(box(rig, 1)->selectedText(), box(rig, 1)->text());
 
     QTest::keyClick(box(rig, 1), Qt::Key_7);
+    test::saveScreenshot(&window, QStringLiteral("matchday-pending-changes"));
     QCOMPARE(buttonColour(rig), ColourFromNumber(0xC0E0FF));
     rig.control<QComboBox>(QStringLiteral("cmbDays_0"))->setCurrentIndex(1);
     QCOMPARE(buttonColour(rig), normal);

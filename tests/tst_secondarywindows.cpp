@@ -1,6 +1,7 @@
 #include "core/Session.h"
 #include "core/StatusProgress.h"
 #include "exchange/ui/frmExport.h"
+#include "paint/ClubBadge.h"
 #include "reports/ui/frmHTML.h"
 #include "settings/RuntimeSettings.h"
 #include "settings/ui/frmOptions.h"
@@ -9,7 +10,6 @@
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedFileDialogs.h"
 #include "testsupport/WindowChecks.h"
-#include "ui/components/ProgramIcon.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/SecondaryWindow.h"
 #include "ui/stats/frmScenario.h"
@@ -294,7 +294,7 @@ void SecondaryWindowsTest::programIcon()
     const std::unique_ptr<QDialog> window = makeWindow(nullptr);
     QVERIFY(!window->windowIcon().isNull());
     QCOMPARE(window->windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32),
-             ui::ProgramIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32));
+             FuxLogo(32, 32).convertToFormat(QImage::Format_ARGB32));
 }
 
 // Escape closes the shown window as cancelled.

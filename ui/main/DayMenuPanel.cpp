@@ -5,7 +5,6 @@
 #include "ui/main/MainWindowControls.h"
 #include "ui/main/MatchdayView.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
