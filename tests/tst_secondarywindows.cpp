@@ -54,6 +54,8 @@ private slots:
     void dialogFace();
     void centredOverOpenerWhenShown_data() { addWindowRows(); }
     void centredOverOpenerWhenShown();
+    void keptInsideRule_data();
+    void keptInsideRule();
     void keptInsideTheScreen_data() { addWindowRows(); }
     void keptInsideTheScreen();
     void captionsFitTheirButtons_data() { addWindowRows(); }
@@ -219,6 +221,26 @@ void SecondaryWindowsTest::centredOverOpenerWhenShown()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(window->frameGeometry().topLeft(), test::centredPosition(*window, opener));
+}
+
+void SecondaryWindowsTest::keptInsideRule_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("placed");
+    QTest::newRow("inside stays") << QRect(100, 50, 605, 325) << QPoint(100, 50);
+    QTest::newRow("past the left edge") << QRect(-9, 120, 605, 325) << QPoint(0, 120);
+    QTest::newRow("past the right edge") << QRect(300, 120, 605, 325) << QPoint(195, 120);
+    QTest::newRow("past the top and bottom") << QRect(10, -20, 400, 300) << QPoint(10, 0);
+    QTest::newRow("past the bottom") << QRect(10, 450, 400, 300) << QPoint(10, 300);
+    QTest::newRow("wider than the area keeps its left edge in") << QRect(-50, 10, 900, 300) << QPoint(0, 10);
+}
+
+void SecondaryWindowsTest::keptInsideRule()
+{
+    // A frame is moved as little as needed to lie in an 800 x 600 area; one too large keeps the area's left or top edge.
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, placed);
+    QCOMPARE(ui::keptInside(frame, QRect(0, 0, 800, 600)), placed);
 }
 
 // Opened over a window at an edge of the screen, each window stays whole inside the screen's available area.
