@@ -30,6 +30,7 @@ private slots:
     void exportIntoMissingFolderAsksFirst_data();
     void exportIntoMissingFolderAsksFirst();
     void backslashBelongsToTheName();
+    void enterInAPathFieldPressesNothing();
     void browseFillsTheFieldUnlessCancelled();
     void escapeClosesAndTheWindowStaysOpenAfterExport();
 
@@ -164,6 +165,25 @@ void ExportWindowTest::backslashBelongsToTheName()
     QVERIFY(QFileInfo(path).isFile());
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("abc\\"))));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+}
+
+void ExportWindowTest::enterInAPathFieldPressesNothing()
+{
+    // The window has no default button: Enter in either path field opens no dialog and exports nothing; on "..." it browses.
+    child<QLineEdit>(QStringLiteral("txtFile_1"))->setText(m_dir.filePath(QStringLiteral("enter.fux")));
+    for (const QString &field : {QStringLiteral("txtFile_1"), QStringLiteral("txtFile_0")}) {
+        child<QLineEdit>(field)->setFocus();
+        QTest::keyClick(child<QLineEdit>(field), Qt::Key_Return);
+    }
+    QVERIFY(m_dialogs.saveRequests.isEmpty());
+    QVERIFY(m_dialogs.openRequests.isEmpty());
+    QVERIFY(m_prompts.shown.isEmpty());
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("enter.fux"))));
+
+    auto *browse = child<QPushButton>(QStringLiteral("cmdBrowseForFile_1"));
+    browse->setFocus();
+    QTest::keyClick(browse, Qt::Key_Return);
+    QCOMPARE(m_dialogs.saveRequests.size(), 1);
 }
 
 void ExportWindowTest::browseFillsTheFieldUnlessCancelled()

@@ -9,6 +9,7 @@
 #include "testsupport/ModalDriver.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedFileDialogs.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/WindowChecks.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/SecondaryWindow.h"
@@ -280,6 +281,7 @@ void SecondaryWindowsTest::captionsFitTheirButtons()
     const std::unique_ptr<QDialog> window = makeWindow(nullptr);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    test::saveScreenshot(window.get(), QStringLiteral("buttons-") + QString::fromLatin1(QTest::currentDataTag()));
     const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
     for (QPushButton *button : buttons) {
         if (button->text().isEmpty())

@@ -17,10 +17,13 @@ namespace fux {
 namespace {
 const QString DataFileFilter = QStringLiteral("FUX-Daten Datei (*.fux)|*.fux|Alle Dateien (*.*)|*.*");
 
-// The window has no default button: Enter presses the focused button alone.
+// The window has no default button: Enter in a path field presses nothing,
+// as a dialog would otherwise make the next button the default.
 QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &twipsPlace, const QString &caption)
 {
-    return ui::addControl<QPushButton>(parent, name, twipsPlace, caption);
+    auto *button = ui::addControl<QPushButton>(parent, name, twipsPlace, caption);
+    button->setAutoDefault(false);
+    return button;
 }
 } // namespace
 
