@@ -1,6 +1,7 @@
 #include "core/Session.h"
 #include "data/io/DataServerClient.h"
 #include "settings/io/SettingsStore.h"
+#include "ui/components/ProgramIcon.h"
 #include "ui/components/WidgetPrompts.h"
 #include "ui/main/frmMain.h"
 
@@ -38,6 +39,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fux0809"));
+    // Message boxes and file dialogs show the program's icon as well.
+    QApplication::setWindowIcon(fux::ui::ProgramIcon());
     // Qt's own file and print dialogs speak the program's language.
     QTranslator qtGerman;
     if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -46,6 +46,11 @@ inline constexpr int DayMenuOpenTop = 5065;
 inline constexpr int DayMenuOpenEasing = 6450;
 inline constexpr int DayMenuCloseEasing = 6850;
 
+// The period of one animation tick, in milliseconds. The slide was timed by
+// a timer whose ticks came about every 15.6 ms: 36 to 38 of them make the
+// short visible slide of about half a second.
+inline constexpr int DayMenuTickMs = 15;
+
 // One animation tick: the panel's next top from its top now and the step
 // counter (already advanced for this tick). 137 twips per tick, then slowing
 // by 195 x sin(counter degrees) once past the easing point.

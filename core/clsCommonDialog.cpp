@@ -1,5 +1,6 @@
 #include "core/clsCommonDialog.h"
 
+#include "core/FolderPaths.h"
 #include "core/Prompts.h"
 
 #include <QDir>
@@ -18,8 +19,7 @@ QString upToFirstNul(const QString &text)
 
 QString afterLastSeparator(const QString &path)
 {
-    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(cut + 1);
+    return path.mid(LastFolderSeparator(path) + 1);
 }
 } // namespace
 

@@ -204,8 +204,14 @@ void CommonDialogTest::saveCompletesExtension_data()
     QTest::newRow("default extension present") << FuxFilter << 1 << QStringLiteral("/home/u/daten")
                                                << QStringLiteral(".fux") << QStringLiteral("/home/u/daten.fux")
                                                << QStringLiteral("daten");
+#ifdef Q_OS_WIN
     QTest::newRow("backslash path") << FuxFilter << 1 << QStringLiteral("C:\\Daten\\saison") << QString()
                                     << QStringLiteral("C:\\Daten\\saison.fux") << QStringLiteral("saison");
+#else
+    // Outside Windows a backslash is part of the file's name.
+    QTest::newRow("backslash in the name") << FuxFilter << 1 << QStringLiteral("/home/u/abc\\saison") << QString()
+                                           << QStringLiteral("/home/u/abc\\saison.fux") << QStringLiteral("abc\\saison");
+#endif
     QTest::newRow("padded name buffer") << FuxFilter << 1 << QStringLiteral("/home/u/daten") + QChar(u'\0') + "   "
                                         << QString() << QStringLiteral("/home/u/daten.fux") << QStringLiteral("daten");
 }

@@ -238,9 +238,16 @@ void DataFileTest::directoryPart_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("directory");
     QTest::newRow("unix path") << "/home/fan/daten.fux" << "/home/fan/";
-    QTest::newRow("windows path") << "C:\\Daten\\fux.fux" << "C:\\Daten\\";
     QTest::newRow("bare name") << "daten.fux" << "daten.fux";
+#ifdef Q_OS_WIN
+    QTest::newRow("windows path") << "C:\\Daten\\fux.fux" << "C:\\Daten\\";
     QTest::newRow("short name") << "C:" << "C:\\";
+#else
+    // Outside Windows a backslash is part of a name.
+    QTest::newRow("backslash in a name") << "/home/fan/abc\\daten.fux" << "/home/fan/";
+    QTest::newRow("backslash without slash") << "abc\\daten.fux" << "abc\\daten.fux";
+    QTest::newRow("short name") << "ab" << "ab/";
+#endif
 }
 
 void DataFileTest::directoryPart()

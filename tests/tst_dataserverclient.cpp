@@ -7,6 +7,7 @@
 #include "data/Coding.h"
 #include "data/io/DataServerClient.h"
 #include "data/LeagueReply.h"
+#include "data/io/PlainHttpGet.h"
 #include "data/io/SeasonCache.h"
 #include "data/Windows1252.h"
 #include "settings/io/SettingsStore.h"
@@ -18,6 +19,7 @@
 
 #include <QElapsedTimer>
 #include <QNetworkInformation>
+#include <QNetworkProxy>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTimer>
@@ -60,6 +62,7 @@ private slots:
     void unixTime_data();
     void unixTime();
     void requestForm();
+    void requestHeadThroughProxy();
     void replyForms_data();
     void replyForms();
     void failedConnections_data();
@@ -152,12 +155,47 @@ void DataServerClientTest::requestForm()
     QCOMPARE(request.target, QByteArray("/fux/ud/news0809.php"));
     QCOMPARE(request.header("Connection").toLower(), QByteArray("keep-alive"));
     QCOMPARE(request.header("Cache-Control"), QByteArray("no-cache"));
+    // Nothing beyond the request line's own headers: no Accept headers of a general HTTP library.
+    QStringList names;
+    for (const QByteArray &name : request.headers.keys())
+        names.append(QString::fromLatin1(name));
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("cache-control"), QStringLiteral("connection"), QStringLiteral("host"),
+                                 QStringLiteral("pragma"), QStringLiteral("user-agent")}));
+    QCOMPARE(request.header("Host"), server.hostAndPort().toLatin1());
     const QByteArray agent = request.header("User-Agent");
     QCOMPARE(fromWindows1252(FlipHighBits(agent)),
              QStringLiteral("FUX0809-121882500018") + QStringLiteral("00-1A-2B-3C-4D-5E°rasenrechner"));
     // Every character travels with its top bit toggled; the degree sign becomes "0".
     QCOMPARE(quint8(agent.at(0)), quint8('F' + 128));
     QVERIFY(agent.contains("0" + toggled(QStringLiteral("rasenrechner"))));
+}
+
+void DataServerClientTest::requestHeadThroughProxy()
+{
+    // Through a proxy the request names the whole address and carries the proxy's user and password, nothing more.
+    PlainHttpGet request;
+    request.url = QUrl(QStringLiteral("http://daten.example.org/fux/ud/gd0809.php?l=1&ui=0"));
+    request.agent = "agent";
+    request.proxy = QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("proxy.example.org"), 8080,
+                                  QStringLiteral("fan"), QStringLiteral("geheim"));
+    QCOMPARE(PlainHttpGetHead(request),
+             QByteArray("GET http://daten.example.org/fux/ud/gd0809.php?l=1&ui=0 HTTP/1.1\r\n"
+                        "Host: daten.example.org\r\n"
+                        "User-Agent: agent\r\n"
+                        "Connection: Keep-Alive\r\n"
+                        "Cache-Control: no-cache\r\n"
+                        "Pragma: no-cache\r\n"
+                        "Proxy-Authorization: Basic ") + QByteArray("fan:geheim").toBase64() + "\r\n\r\n");
+    request.proxy = QNetworkProxy(QNetworkProxy::NoProxy);
+    request.url.setPort(8809);
+    QCOMPARE(PlainHttpGetHead(request),
+             QByteArray("GET /fux/ud/gd0809.php?l=1&ui=0 HTTP/1.1\r\n"
+                        "Host: daten.example.org:8809\r\n"
+                        "User-Agent: agent\r\n"
+                        "Connection: Keep-Alive\r\n"
+                        "Cache-Control: no-cache\r\n"
+                        "Pragma: no-cache\r\n\r\n"));
 }
 
 void DataServerClientTest::replyForms_data()
@@ -186,6 +224,10 @@ void DataServerClientTest::replyForms_data()
                                                      << QStringLiteral("seite nicht gefunden");
     QTest::newRow("status code not examined") << 500 << QByteArray("Wartungsarbeiten") << false
                                               << QStringLiteral("Wartungsarbeiten");
+    // Whatever the status, the body alone decides.
+    for (const int status : {400, 401, 403, 404, 407, 410, 418, 501, 503, 599})
+        QTest::addRow("status %d with data", status) << status << toggled(SmallSeason) << true
+                                                     << FlipHighBits(SmallSeason);
     QTest::newRow("Windows-1252 bytes") << 200 << QByteArray("\xe4\x80\x9f\xb0\x81") << false
                                         << QStringLiteral("ä€Ÿ°\u0081");
     QTest::newRow("exactly 4 MiB") << 200 << QByteArray(int(MaxReplyBytes), 'a') << false

@@ -5,7 +5,9 @@
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedFileDialogs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +29,8 @@ private slots:
     void importFieldChecksTheFile();
     void exportIntoMissingFolderAsksFirst_data();
     void exportIntoMissingFolderAsksFirst();
+    void backslashBelongsToTheName();
+    void enterInAPathFieldPressesNothing();
     void browseFillsTheFieldUnlessCancelled();
     void escapeClosesAndTheWindowStaysOpenAfterExport();
 
@@ -67,9 +71,16 @@ void ExportWindowTest::exportButtonFollowsThePath_data()
     QTest::addColumn<bool>("enabled");
     QTest::newRow("empty") << "" << false;
     QTest::newRow("bare file name") << "daten.fux" << false;
-    QTest::newRow("four characters with backslash") << "C:\\x" << true;
     QTest::newRow("three characters with slash") << "/ab" << false;
+    QTest::newRow("four characters with slash") << "/abc" << true;
     QTest::newRow("unix path") << "/tmp/daten.fux" << true;
+#ifdef Q_OS_WIN
+    QTest::newRow("four characters with backslash") << "C:\\x" << true;
+#else
+    // Outside Windows a backslash is part of a name, not a folder separator.
+    QTest::newRow("four characters with backslash") << "C:\\x" << false;
+    QTest::newRow("backslash in a bare name") << "abc\\daten.fux" << false;
+#endif
 }
 
 void ExportWindowTest::exportButtonFollowsThePath()
@@ -138,6 +149,41 @@ void ExportWindowTest::exportIntoMissingFolderAsksFirst()
         QCOMPARE(m_prompts.texts().last(), QStringLiteral("Die Daten wurden erfolgreich exportiert."));
     else
         QCOMPARE(m_prompts.shown.size(), 1);
+}
+
+void ExportWindowTest::backslashBelongsToTheName()
+{
+    // Outside Windows "abc\daten.fux" in an existing folder is one file of that name: no question, no folder "abc\".
+#ifdef Q_OS_WIN
+    QSKIP("a backslash separates folders on Windows");
+#endif
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("abc\\daten.fux"));
+    child<QLineEdit>(QStringLiteral("txtFile_1"))->setText(path);
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdExportFile")), Qt::LeftButton);
+    QCOMPARE(m_prompts.texts(), QStringList{QStringLiteral("Die Daten wurden erfolgreich exportiert.")});
+    QVERIFY(QFileInfo(path).isFile());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("abc\\"))));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+}
+
+void ExportWindowTest::enterInAPathFieldPressesNothing()
+{
+    // The window has no default button: Enter in either path field opens no dialog and exports nothing; on "..." it browses.
+    child<QLineEdit>(QStringLiteral("txtFile_1"))->setText(m_dir.filePath(QStringLiteral("enter.fux")));
+    for (const QString &field : {QStringLiteral("txtFile_1"), QStringLiteral("txtFile_0")}) {
+        child<QLineEdit>(field)->setFocus();
+        QTest::keyClick(child<QLineEdit>(field), Qt::Key_Return);
+    }
+    QVERIFY(m_dialogs.saveRequests.isEmpty());
+    QVERIFY(m_dialogs.openRequests.isEmpty());
+    QVERIFY(m_prompts.shown.isEmpty());
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("enter.fux"))));
+
+    auto *browse = child<QPushButton>(QStringLiteral("cmdBrowseForFile_1"));
+    browse->setFocus();
+    QTest::keyClick(browse, Qt::Key_Return);
+    QCOMPARE(m_dialogs.saveRequests.size(), 1);
 }
 
 void ExportWindowTest::browseFillsTheFieldUnlessCancelled()

@@ -269,8 +269,8 @@ void FrmUpdateTest::downloadAnswers_data()
     QTest::addColumn<bool>("warned");
 
     QTest::newRow("http address") << QByteArray("http://127.0.0.1:1/fux/setup.exe") << "http://127.0.0.1:1/fux/setup.exe" << false;
-    QTest::newRow("https address unchanged") << QByteArray("https://example.invalid/fux0809.zip\r\n")
-                                             << "https://example.invalid/fux0809.zip\r\n" << false;
+    QTest::newRow("https address without its line break") << QByteArray("https://example.invalid/fux0809.zip\r\n")
+                                                          << "https://example.invalid/fux0809.zip" << false;
     QTest::newRow("two characters: nothing") << QByteArray("ab") << "" << false;
     QTest::newRow("one character counts as failure") << QByteArray("x") << "" << true;
     QTest::newRow("file address ignored") << QByteArray("file:///etc/passwd") << "" << false;

@@ -215,6 +215,11 @@ void HostileNetworkTest::brokenReplies_data()
         << RawReply{{head("Transfer-Encoding: chunked\r\n"), "100000\r\n" + QByteArray(1 << 20, 'a') + "\r\n"}, 0, false, 4}
         << Fallback;
     QTest::newRow("NUL bytes in the head") << RawReply{{QByteArray("HTTP/1.1 200\0 OK\r\n\r\n", 20) + body}} << QString();
+    QTest::newRow("redirect elsewhere is not followed")
+        << RawReply{{"HTTP/1.1 302 Found\r\nLocation: http://192.0.2.1/fux/\r\nContent-Length: 10\r\n\r\n" + body}}
+        << QStringLiteral("Hallo Welt");
+    QTest::newRow("interim reply before the real one")
+        << RawReply{{"HTTP/1.1 100 Continue\r\n\r\n" + head("Content-Length: 10\r\n") + body}} << QStringLiteral("Hallo Welt");
     QTest::newRow("slow head and body")
         << RawReply{{"HTTP/1.1 200 OK\r\n", "Content-Length: 10\r\n\r\n", "Hallo", " Welt"}, 150} << QStringLiteral("Hallo Welt");
 }

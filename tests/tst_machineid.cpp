@@ -1,6 +1,11 @@
 #include "data/io/MachineId.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
 #include <QSysInfo>
 #include <QTest>
 
@@ -24,6 +29,15 @@ OsVersionRecord record(int kind, int major, int minor, const QString &service = 
     return result;
 }
 
+// An adapter as listed without name or state: a card that is up.
+NetworkAdapter listed(bool loopback, const char *address)
+{
+    NetworkAdapter adapter;
+    adapter.loopback = loopback;
+    adapter.hardwareAddress = QString::fromLatin1(address);
+    return adapter;
+}
+
 QString withNul(const QString &before, const QString &after)
 {
     return before + QChar(0) + after;
@@ -44,6 +58,9 @@ private slots:
     void trimWhite();
     void adapterAddress_data();
     void adapterAddress();
+    void sameAdapterInAnyListingOrder();
+    void virtualAdapters_data();
+    void virtualAdapters();
     void computerName_data();
     void computerName();
     void thisMachine();
@@ -130,35 +147,112 @@ void MachineIdTest::adapterAddress_data()
     QTest::addColumn<QString>("address");
     const QString zero = QStringLiteral("00-00-00-00-00-00");
     QTest::newRow("no adapter") << QList<NetworkAdapter>{} << zero;
-    QTest::newRow("loopback only") << QList<NetworkAdapter>{{true, QStringLiteral("00:00:00:00:00:00")}} << zero;
+    QTest::newRow("loopback only") << QList<NetworkAdapter>{listed(true, "00:00:00:00:00:00")} << zero;
     QTest::newRow("first after loopback")
-        << QList<NetworkAdapter>{{true, QStringLiteral("00:00:00:00:00:00")},
-                                 {false, QStringLiteral("00:1A:2B:3C:4D:5E")},
-                                 {false, QStringLiteral("11:22:33:44:55:66")}}
+        << QList<NetworkAdapter>{listed(true, "00:00:00:00:00:00"),
+                                 listed(false, "00:1A:2B:3C:4D:5E"),
+                                 listed(false, "11:22:33:44:55:66")}
         << QStringLiteral("00-1A-2B-3C-4D-5E");
     QTest::newRow("lower case and single digits")
-        << QList<NetworkAdapter>{{false, QStringLiteral("a:b:c:d:e:f")}} << QStringLiteral("0A-0B-0C-0D-0E-0F");
+        << QList<NetworkAdapter>{listed(false, "a:b:c:d:e:f")} << QStringLiteral("0A-0B-0C-0D-0E-0F");
     QTest::newRow("adapter without address skipped")
-        << QList<NetworkAdapter>{{false, QString()}, {false, QStringLiteral("de:ad:be:ef:00:01")}}
+        << QList<NetworkAdapter>{listed(false, ""), listed(false, "de:ad:be:ef:00:01")}
         << QStringLiteral("DE-AD-BE-EF-00-01");
     QTest::newRow("zero address skipped")
-        << QList<NetworkAdapter>{{false, QStringLiteral("00:00:00:00:00:00")}, {false, QStringLiteral("02:00:00:00:00:01")}}
+        << QList<NetworkAdapter>{listed(false, "00:00:00:00:00:00"), listed(false, "02:00:00:00:00:01")}
         << QStringLiteral("02-00-00-00-00-01");
     QTest::newRow("long address skipped")
-        << QList<NetworkAdapter>{{false, QStringLiteral("00:11:22:33:44:55:66:77")}} << zero;
+        << QList<NetworkAdapter>{listed(false, "00:11:22:33:44:55:66:77")} << zero;
     QTest::newRow("malformed skipped")
-        << QList<NetworkAdapter>{{false, QStringLiteral("00:11:22:33:44:5G")}, {false, QStringLiteral("100:1:2:3:4:5")}}
+        << QList<NetworkAdapter>{listed(false, "00:11:22:33:44:5G"), listed(false, "100:1:2:3:4:5")}
         << zero;
     QTest::newRow("loopback with address ignored")
-        << QList<NetworkAdapter>{{true, QStringLiteral("aa:bb:cc:dd:ee:ff")}} << zero;
+        << QList<NetworkAdapter>{listed(true, "aa:bb:cc:dd:ee:ff")} << zero;
+
+    // name, up, virtual: the card that is up wins, whatever the listing order.
+    const auto adapter = [](const char *name, const char *address, bool up, bool isVirtual) {
+        return NetworkAdapter{false, QString::fromLatin1(address), QString::fromLatin1(name), up, isVirtual};
+    };
+    QTest::newRow("virtual interface that is down listed first")
+        << QList<NetworkAdapter>{{true, QStringLiteral("00:00:00:00:00:00"), QStringLiteral("lo"), true, true},
+                                 adapter("ifb0", "7e:64:de:00:e1:1e", false, true),
+                                 adapter("eth0", "02:fc:00:00:00:01", true, false)}
+        << QStringLiteral("02-FC-00-00-00-01");
+    QTest::newRow("a card that is up before one that is down")
+        << QList<NetworkAdapter>{adapter("enp0s31f6", "00:11:22:33:44:55", false, false),
+                                 adapter("wlp2s0", "66:77:88:99:aa:bb", true, false)}
+        << QStringLiteral("66-77-88-99-AA-BB");
+    QTest::newRow("a card that is down before a virtual one that is up")
+        << QList<NetworkAdapter>{adapter("docker0", "02:42:ac:11:00:01", true, true),
+                                 adapter("eth0", "00:1a:2b:3c:4d:5e", false, false)}
+        << QStringLiteral("00-1A-2B-3C-4D-5E");
+    QTest::newRow("among equals the name decides")
+        << QList<NetworkAdapter>{adapter("wlan0", "66:77:88:99:aa:bb", true, false),
+                                 adapter("eth0", "00:1a:2b:3c:4d:5e", true, false)}
+        << QStringLiteral("00-1A-2B-3C-4D-5E");
+    QTest::newRow("only virtual ones: the one that is up")
+        << QList<NetworkAdapter>{adapter("ifb0", "7e:64:de:00:e1:1e", false, true),
+                                 adapter("br0", "02:00:00:00:00:07", true, true)}
+        << QStringLiteral("02-00-00-00-00-07");
+    QTest::newRow("a card without address does not count")
+        << QList<NetworkAdapter>{adapter("eth0", "00:00:00:00:00:00", true, false),
+                                 adapter("tun0", "02:00:00:00:00:09", true, true)}
+        << QStringLiteral("02-00-00-00-00-09");
 }
 
 void MachineIdTest::adapterAddress()
 {
-    // The first non-loopback adapter with a six-byte address gives Id; none gives the zero address.
+    // The best non-loopback adapter with a six-byte address gives Id; none gives the zero address.
     QFETCH(QList<NetworkAdapter>, adapters);
     QFETCH(QString, address);
     QCOMPARE(AdapterAddressFrom(adapters), address);
+}
+
+void MachineIdTest::sameAdapterInAnyListingOrder()
+{
+    // Whatever order the system lists the interfaces in from boot to boot, Id stays the same.
+    QList<NetworkAdapter> adapters{{false, QStringLiteral("7e:64:de:00:e1:1e"), QStringLiteral("ifb0"), false, true},
+                                   {false, QStringLiteral("92:cd:bb:bd:42:62"), QStringLiteral("ifb1"), true, true},
+                                   {false, QStringLiteral("02:fc:00:00:00:01"), QStringLiteral("eth0"), true, false},
+                                   {false, QStringLiteral("02:fc:00:00:00:02"), QStringLiteral("eth1"), true, false},
+                                   {true, QStringLiteral("00:00:00:00:00:00"), QStringLiteral("lo"), true, true}};
+    std::sort(adapters.begin(), adapters.end(),
+              [](const NetworkAdapter &a, const NetworkAdapter &b) { return a.name < b.name; });
+    do {
+        QCOMPARE(AdapterAddressFrom(adapters), QStringLiteral("02-FC-00-00-00-01"));
+    } while (std::next_permutation(adapters.begin(), adapters.end(), [](const NetworkAdapter &a, const NetworkAdapter &b) {
+        return a.name < b.name;
+    }));
+}
+
+void MachineIdTest::virtualAdapters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("isVirtual");
+    QTest::newRow("network card") << QStringLiteral("eth0") << false;
+    QTest::newRow("intermediate functional block") << QStringLiteral("ifb0") << true;
+    QTest::newRow("loopback") << QStringLiteral("lo") << true;
+    QTest::newRow("unknown to the tree") << QStringLiteral("wlan9") << false;
+    QTest::newRow("no name") << QString() << false;
+}
+
+void MachineIdTest::virtualAdapters()
+{
+    // An interface counts as virtual where the system's device tree files it under devices/virtual.
+    QFETCH(QString, name);
+    QFETCH(bool, isVirtual);
+    QTemporaryDir sys;
+    QVERIFY(sys.isValid());
+    QDir root(sys.path());
+    QVERIFY(root.mkpath(QStringLiteral("class/net")));
+    const QStringList devices{QStringLiteral("devices/pci0000:00/0000:00:03.0/virtio2/net/eth0"),
+                              QStringLiteral("devices/virtual/net/ifb0"), QStringLiteral("devices/virtual/net/lo")};
+    for (const QString &device : devices) {
+        QVERIFY(root.mkpath(device));
+        const QString link = root.filePath(QStringLiteral("class/net/") + device.section(QLatin1Char('/'), -1));
+        QVERIFY(QFile::link(QStringLiteral("../../") + device, link));
+    }
+    QCOMPARE(IsVirtualAdapter(root.filePath(QStringLiteral("class/net")), name), isVirtual);
 }
 
 void MachineIdTest::computerName_data()
@@ -186,6 +280,19 @@ void MachineIdTest::thisMachine()
     // On this machine the three parts have the forms the data server expects.
     static const QRegularExpression addressForm(QStringLiteral("^([0-9A-F]{2}-){5}[0-9A-F]{2}$"));
     QVERIFY2(addressForm.match(GetAdapterAddress()).hasMatch(), qPrintable(GetAdapterAddress()));
+    // A network card that is up is taken before any virtual interface.
+    const QList<NetworkAdapter> adapters = MachineAdapters();
+    QCOMPARE(GetAdapterAddress(), AdapterAddressFrom(adapters));
+    for (const NetworkAdapter &adapter : adapters) {
+        if (adapter.hardwareAddress.compare(GetAdapterAddress().replace(QLatin1Char('-'), QLatin1Char(':')),
+                                            Qt::CaseInsensitive) != 0)
+            continue;
+        const bool cardUp = std::any_of(adapters.begin(), adapters.end(), [](const NetworkAdapter &other) {
+            return !other.loopback && !other.isVirtual && other.up && AdapterAddressFrom({other}) != QStringLiteral("00-00-00-00-00-00");
+        });
+        if (cardUp)
+            QVERIFY2(!adapter.isVirtual && adapter.up, qPrintable(adapter.name));
+    }
     const QString name = GetComputerNameText();
     QVERIFY(name.size() <= 15);
     QCOMPARE(name, QSysInfo::machineHostName().size() <= 15 ? QSysInfo::machineHostName() : QString());

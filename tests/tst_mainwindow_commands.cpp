@@ -1,11 +1,13 @@
 #include "core/AppInfo.h"
 #include "core/Season.h"
 #include "data/ServerProtocol.h"
+#include "paint/ClubBadge.h"
 #include "reports/PrintReport.h"
 #include "testsupport/MainWindowRig.h"
 #include "testsupport/ModalDriver.h"
 #include "testsupport/PrintChecks.h"
 #include "testsupport/ScriptedFileDialogs.h"
+#include "testsupport/WindowChecks.h"
 #include "ui/components/WidgetGeometry.h"
 #include "core/WindowOpening.h"
 
@@ -15,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -77,6 +80,8 @@ private slots:
     void init();
     void captionsAndToolTips_data();
     void captionsAndToolTips();
+    void captionsFitTheirButtons();
+    void programIcon();
     void printCommands_data();
     void printCommands();
     void printNotDone_data();
@@ -132,6 +137,29 @@ void MainWindowCommandsTest::captionsAndToolTips()
     QVERIFY(button);
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->toolTip(), toolTip);
+}
+
+void MainWindowCommandsTest::captionsFitTheirButtons()
+{
+    // Every button caption of the main window, column and panel alike, keeps a margin to the button's edges.
+    CommandRig commands;
+    ui::frmMain &window = commands.start();
+    const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
+    QVERIFY(buttons.size() >= 14);
+    for (QPushButton *button : buttons) {
+        const QString problem = test::captionMarginProblem(button);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+}
+
+void MainWindowCommandsTest::programIcon()
+{
+    // The main window carries the program's logo as its icon.
+    CommandRig commands;
+    ui::frmMain &window = commands.start();
+    QVERIFY(!window.windowIcon().isNull());
+    QCOMPARE(window.windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32),
+             FuxLogo(32, 32).convertToFormat(QImage::Format_ARGB32));
 }
 
 void MainWindowCommandsTest::printCommands_data()
@@ -276,6 +304,10 @@ void MainWindowCommandsTest::windowCommands()
     QFETCH(bool, kept);
     CommandRig commands;
     ui::frmMain &main = commands.start();
+    // Away from the screen's left edge, where the wider statistics window is kept inside the screen instead.
+    const QPoint away(main.screen()->availableGeometry().left() + 100, main.frameGeometry().top());
+    main.move(away);
+    QTRY_COMPARE(main.frameGeometry().topLeft(), away);
 
     QList<QPointer<QWidget>> opened;
     for (int round = 0; round < 2; ++round) {

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -66,7 +67,9 @@ private slots:
     void escapeTwiceQuickly();
     void escapeOpensAndCloses_data();
     void escapeOpensAndCloses();
-    void enterInTheColumnShowsTheCurrentTable();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void spaceAndEnterPressTheFocusedButton();
     void hoverHighlight_data();
     void hoverHighlight();
     void hoverHighlightBetweenControls_data();
@@ -101,8 +104,11 @@ void MainWindowDayMenuTest::openingFollowsTheStepLaw()
     QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
     ui::frmMain &window = rig.start();
     QList<double> tops;
-    QObject::connect(rig.control<QTimer>(QStringLiteral("tmrOpenDay")), &QTimer::timeout, &window,
-                     [&] { tops.append(window.dayMenuTop()); });
+    auto *timer = rig.control<QTimer>(QStringLiteral("tmrOpenDay"));
+    QObject::connect(timer, &QTimer::timeout, &window, [&] { tops.append(window.dayMenuTop()); });
+    // A tick of the platform's timer period as the slide was timed: 38 ticks make a visible half second.
+    QCOMPARE(timer->interval(), 15);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
 
     window.ToggleDayMenu();
     QTRY_VERIFY(window.isDayMenuOpen());
@@ -211,17 +217,58 @@ void MainWindowDayMenuTest::escapeOpensAndCloses()
     QVERIFY(rig.control<QLineEdit>(QStringLiteral("txtResults_0"))->text().indexOf(QChar(27)) < 0);
 }
 
-void MainWindowDayMenuTest::enterInTheColumnShowsTheCurrentTable()
+void MainWindowDayMenuTest::enterPressesTheFocusedButton_data()
 {
-    // Enter anywhere in the closed window presses the default button "Aktuelle Tabelle".
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("Info has the focus") << QStringLiteral("cmdInfo") << QStringLiteral("cmdInfo");
+    QTest::newRow("Statistiken has the focus") << QStringLiteral("cmdStatistics") << QStringLiteral("cmdStatistics");
+    QTest::newRow("the matchday list has the focus") << QStringLiteral("cmbDays_1") << QStringLiteral("cmdShowCurTable");
+    QTest::newRow("the league list has the focus") << QStringLiteral("cmbLiga_1") << QStringLiteral("cmdShowCurTable");
+}
+
+void MainWindowDayMenuTest::enterPressesTheFocusedButton()
+{
+    // Enter presses the button that has the focus; from a list it presses the default button "Aktuelle Tabelle".
+    QFETCH(QString, focused);
+    QFETCH(QString, pressed);
     MainWindowRig rig;
     QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
     ui::frmMain &window = rig.start();
     window.ShowMatchday(0, 2);
-    auto *info = rig.control<QPushButton>(QStringLiteral("cmdInfo"));
-    info->setFocus();
-    QTest::keyClick(info, Qt::Key_Return);
-    QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->currentIndex() + 1, int(CurrentMatchday(rig.session().season(), 0, false, rig.session().today())));
+    // Only the presses are watched; the windows the buttons open stay shut.
+    const QStringList buttons{QStringLiteral("cmdInfo"), QStringLiteral("cmdStatistics")};
+    for (const QString &name : buttons)
+        QObject::disconnect(rig.control<QPushButton>(name), &QPushButton::clicked, nullptr, nullptr);
+    QSignalSpy pressedSpy(rig.control<QPushButton>(pressed), &QPushButton::clicked);
+    QWidget *target = rig.control<QWidget>(focused);
+    target->setFocus();
+
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(pressedSpy.count(), 1);
+    const int current = CurrentMatchday(rig.session().season(), 0, false, rig.session().today());
+    const int shown = rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->currentIndex() + 1;
+    QCOMPARE(shown == current, pressed == QStringLiteral("cmdShowCurTable"));
+}
+
+void MainWindowDayMenuTest::spaceAndEnterPressTheFocusedButton()
+{
+    // Space and Enter (keypad) press a focused command of the open panel too, not the default button "Änderungen übernehmen".
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    ui::frmMain &window = rig.start();
+    window.ToggleDayMenu();
+    QTRY_VERIFY(window.isDayMenuOpen());
+    auto *download = rig.control<QPushButton>(QStringLiteral("cmdDownloadDays_1"));
+    auto *apply = rig.control<QPushButton>(QStringLiteral("cmdUpdateTable"));
+    QObject::disconnect(download, &QPushButton::clicked, nullptr, nullptr);
+    QSignalSpy downloads(download, &QPushButton::clicked);
+    QSignalSpy applies(apply, &QPushButton::clicked);
+    download->setFocus();
+    QTest::keyClick(download, Qt::Key_Enter);
+    QTest::keyClick(download, Qt::Key_Space);
+    QCOMPARE(downloads.count(), 2);
+    QCOMPARE(applies.count(), 0);
 }
 
 void MainWindowDayMenuTest::hoverHighlight_data()
@@ -231,6 +278,8 @@ void MainWindowDayMenuTest::hoverHighlight_data()
     QTest::newRow("menu label") << QStringLiteral("lblDayMenu") << true;
     QTest::newRow("open icon") << QStringLiteral("imgOpenDay_0") << true;
     QTest::newRow("strip below the panel") << QStringLiteral("picHideDay") << false;
+    QTest::newRow("status bar over the strip") << QStringLiteral("ctrStatusProgress") << false;
+    QTest::newRow("status text in the bar") << QStringLiteral("lblStatus") << false;
     QTest::newRow("free area of the window") << QStringLiteral("frmMain") << false;
 }
 
@@ -261,6 +310,8 @@ void MainWindowDayMenuTest::hoverHighlightBetweenControls_data()
         << QPoint(ui::twips(960) + 20, ui::twips(ui::frmMain::rowTopTwips(3) + 285) + 2);
     QTest::newRow("between the first two command buttons") << QPoint(ui::twips(6840) + 20, ui::twips(480 + 315) + 1);
     QTest::newRow("left of the table") << QPoint(3, 200);
+    QTest::newRow("the status text") << QPoint(40, ui::twips(8400 + 15) + 8);
+    QTest::newRow("the status bar's progress panel") << QPoint(ui::twips(8730) - 40, ui::twips(8400 + 15) + 8);
 }
 
 void MainWindowDayMenuTest::hoverHighlightBetweenControls()

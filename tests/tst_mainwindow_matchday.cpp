@@ -1,6 +1,8 @@
 #include "core/Season.h"
 #include "paint/Colours.h"
 #include "testsupport/MainWindowRig.h"
+#include "testsupport/Screenshot.h"
+#include "testsupport/WindowChecks.h"
 #include "core/MainWindowRules.h"
 #include "core/MatchdayText.h"
 #include "core/OwnResults.h"
@@ -16,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtMath>
+#include <QTextLayout>
+#include <QTextDocument>
+#include <QTextBlock>
 #include <QTextEdit>
 
 using namespace fux;
@@ -28,14 +34,10 @@ QLineEdit *box(MainWindowRig &rig, int index)
     return rig.control<QLineEdit>(QStringLiteral("txtResults_%1").arg(index));
 }
 
+// What the apply button's face shows on screen.
 QColor buttonColour(MainWindowRig &rig)
 {
-    return rig.control<QPushButton>(QStringLiteral("cmdUpdateTable"))->palette().color(QPalette::Button);
-}
-
-QColor normalButtonColour(MainWindowRig &rig)
-{
-    return QApplication::palette(rig.control<QPushButton>(QStringLiteral("cmdUpdateTable"))).color(QPalette::Button);
+    return fux::test::shownFaceColour(rig.control<QPushButton>(QStringLiteral("cmdUpdateTable")));
 }
 
 // The first matchday of the 1. Bundesliga whose first match has no result yet.
@@ -102,6 +104,8 @@ private slots:
     void matchLinesAndBoxes();
     void listsEndAtTheFirstUndatedMatchday();
     void boxColoursAndPendingChanges();
+    void longNamesReadInFull_data();
+    void longNamesReadInFull();
 };
 
 void MainWindowMatchdayTest::init()
@@ -116,6 +120,8 @@ void MainWindowMatchdayTest::resultEntrySurvivesRestart()
     const int day = openOnFirstOpenMatchday(rig);
     QVERIFY(day > 1);
     const Match before = rig.session().season()(0, 0, day - 1);
+    const QColor normal = buttonColour(rig);
+    QVERIFY(normal != ColourFromNumber(0xC0E0FF));
 
     QTest::keyClick(box(rig, 0), Qt::Key_3);
     QTest::keyClick(box(rig, 1), Qt::Key_1);
@@ -127,7 +133,7 @@ void MainWindowMatchdayTest::resultEntrySurvivesRestart()
     QCOMPARE(after.HomeGoals, int16_t(3));
     QCOMPARE(after.AwayGoals, int16_t(1));
     QCOMPARE(after.Home, before.Home);
-    QCOMPARE(buttonColour(rig), normalButtonColour(rig));
+    QCOMPARE(buttonColour(rig), normal);
     Standings expected;
     int16_t shownDay = int16_t(day);
     CalcTable(rig.session().season(), expected, 0, shownDay, rig.session().today());
@@ -155,6 +161,8 @@ void MainWindowMatchdayTest::appliedResultsAreOwnResults()
     const int day = openOnFirstOpenMatchday(rig);
     QVERIFY(day > 1);
     const Match before = rig.session().season()(0, 0, day - 1);
+    const QColor normal = buttonColour(rig);
+    QVERIFY(normal != ColourFromNumber(0xC0E0FF));
 
     QTest::keyClick(box(rig, 0), Qt::Key_3);
     QTest::keyClick(box(rig, 1), Qt::Key_1);
@@ -329,14 +337,52 @@ void MainWindowMatchdayTest::boxColoursAndPendingChanges()
     QCOMPARE(box(rig, 1)->palette().color(QPalette::Base), ColourFromNumber(0xC8D0D4));
 
     box(rig, 1)->setFocus();
+    const QColor normal = buttonColour(rig);
+    QVERIFY(normal != ColourFromNumber(0xC0E0FF));
     QCOMPARE(box(rig, 0)->palette().color(QPalette::Base), ColourFromNumber(0xC8D0D4));
     QCOMPARE(box(rig, 1)->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(box(rig, 1)->selectedText(), box(rig, 1)->text());
 
     QTest::keyClick(box(rig, 1), Qt::Key_7);
+    test::saveScreenshot(&window, QStringLiteral("matchday-pending-changes"));
     QCOMPARE(buttonColour(rig), ColourFromNumber(0xC0E0FF));
     rig.control<QComboBox>(QStringLiteral("cmbDays_0"))->setCurrentIndex(1);
-    QCOMPARE(buttonColour(rig), normalButtonColour(rig));
+    QCOMPARE(buttonColour(rig), normal);
+}
+
+void MainWindowMatchdayTest::longNamesReadInFull_data()
+{
+    QTest::addColumn<int>("league");
+    QTest::addColumn<int>("day");
+    QTest::newRow("Regionalliga Süd, matchday 24") << 5 << 24;
+    QTest::newRow("3. Bundesliga, matchday 28") << 2 << 28;
+}
+
+void MainWindowMatchdayTest::longNamesReadInFull()
+{
+    // In the open panel every match line of the matchday ends left of its result boxes, long club names included.
+    QFETCH(int, league);
+    QFETCH(int, day);
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
+    rig.setSetting(SettingsSection::Start, QStringLiteral("liga"), QString::number(league));
+    ui::frmMain &window = rig.start();
+    window.ShowMatchday(LeagueId(league), int16_t(day));
+    window.ToggleDayMenu();
+    QTRY_VERIFY(window.isDayMenuOpen());
+    test::saveScreenshot(&window, QStringLiteral("matchday-%1-%2").arg(league).arg(day));
+
+    auto *text = rig.control<QTextEdit>(QStringLiteral("txtDays"));
+    QTextBlock block = text->document()->begin();
+    for (int m = 0; m < MatchesPerMatchday(LeagueId(league)); ++m, block = block.next()) {
+        const Match &match = rig.session().season()(m, LeagueId(league), day - 1);
+        QVERIFY(block.text().endsWith(match.Home + QStringLiteral("  -  ") + match.Away));
+        const QTextLine line = block.layout()->lineAt(0);
+        const int right = text->viewport()->mapTo(&window, QPoint(0, 0)).x()
+                          + qCeil(block.layout()->position().x() + line.naturalTextWidth());
+        const int boxLeft = test::positionInWindow(box(rig, 2 * m)).x();
+        QVERIFY2(right < boxLeft, qPrintable(QStringLiteral("%1 ends at %2, its box starts at %3").arg(block.text()).arg(right).arg(boxLeft)));
+    }
 }
 
 QTEST_MAIN(MainWindowMatchdayTest)

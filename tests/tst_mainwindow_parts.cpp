@@ -2,7 +2,9 @@
 #include "core/Season.h"
 #include "core/Standings.h"
 #include "paint/Colours.h"
+#include "testsupport/GeneratedSeasons.h"
 #include "testsupport/SeasonBuilder.h"
+#include "testsupport/WindowChecks.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/main/CommandColumn.h"
 #include "ui/main/DayMenuPanel.h"
@@ -18,7 +20,10 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <memory>
 #include <vector>
 
@@ -77,6 +82,8 @@ private slots:
     void panelOpensClosesAndAppliesThroughTheView();
     void panelMarksPendingResults();
     void tableViewShowsTheFigures();
+    void matchLinesStandLeftOfTheirBoxes_data();
+    void matchLinesStandLeftOfTheirBoxes();
 };
 
 void MainWindowPartsTest::init()
@@ -218,16 +225,19 @@ void MainWindowPartsTest::panelOpensClosesAndAppliesThroughTheView()
 
 void MainWindowPartsTest::panelMarksPendingResults()
 {
-    // Typing into a result box colours the apply button until the window clears the mark.
+    // Typing into a result box shows the apply button's face in exactly &HC0E0FF until the window clears the mark.
     DayMenuPanel panel;
     auto *apply = panel.findChild<QPushButton *>(QStringLiteral("cmdUpdateTable"));
-    const QColor normal = QApplication::palette(apply).color(QPalette::Button);
-    QCOMPARE(apply->palette().color(QPalette::Button), normal);
+    QPushButton plain;
+    plain.resize(apply->size());
+    plain.setEnabled(apply->isEnabled());
+    const QColor normal = test::shownFaceColour(&plain);
+    QCOMPARE(test::shownFaceColour(apply), normal);
 
     box(panel, 4)->setText(QStringLiteral("5"));
-    QCOMPARE(apply->palette().color(QPalette::Button), ColourFromNumber(0xC0E0FF));
+    QCOMPARE(test::shownFaceColour(apply), ColourFromNumber(0xC0E0FF));
     panel.setUpdatePending(false);
-    QCOMPARE(apply->palette().color(QPalette::Button), normal);
+    QCOMPARE(test::shownFaceColour(apply), normal);
 }
 
 void MainWindowPartsTest::tableViewShowsTheFigures()
@@ -257,6 +267,52 @@ void MainWindowPartsTest::tableViewShowsTheFigures()
     view.moveRowMarker(4);
     QCOMPARE(view.findChild<QFrame *>(QStringLiteral("Shape1"))->y(),
              ui::twips(TableRowTop(4) - MainTableView::Top));
+}
+
+void MainWindowPartsTest::matchLinesStandLeftOfTheirBoxes_data()
+{
+    QTest::addColumn<LeagueId>("league");
+    for (LeagueId league = 0; league < LeagueCount; ++league)
+        QTest::newRow(qPrintable(LeagueName(league, false))) << league;
+}
+
+void MainWindowPartsTest::matchLinesStandLeftOfTheirBoxes()
+{
+    // Every club pair of the league, after every weekday's kick-off, reads in full on one line left of its result boxes.
+    QFETCH(LeagueId, league);
+    SeasonData season;
+    // A double round robin holds every ordered pair of the league's clubs once.
+    test::GenerateFullSeason(season, league, 1);
+    const int days = MatchdayCount(league);
+    for (int day = 0; day < days; ++day) {
+        // The weekday changes from matchday to matchday; all digits are as wide as "0".
+        const QString kickOff = QDate(2008, 8, 11).addDays(day).toString(QStringLiteral("dd.MM.yy")) + QStringLiteral(" 20:30");
+        for (int slot = 0; slot < MatchesPerMatchday(league); ++slot)
+            season(slot, league, day).KickOff = kickOff;
+    }
+    MatchdayView view;
+    auto *text = view.findChild<QTextEdit *>(QStringLiteral("txtDays"));
+    const int textLeft = text->viewport()->mapTo(&view, QPoint(0, 0)).x();
+    int pairs = 0;
+    for (int day = 1; day <= days; ++day) {
+        view.showMatchday(season, league, int16_t(day));
+        QTextBlock block = text->document()->begin();
+        for (int m = 0; m < MatchesPerMatchday(league); ++m, block = block.next()) {
+            QVERIFY(block.isValid());
+            const QTextLayout *layout = block.layout();
+            const QString line = block.text();
+            QVERIFY2(layout->lineCount() == 1, qPrintable(line));
+            const qreal right = textLeft + layout->position().x() + layout->lineAt(0).naturalTextWidth();
+            const int boxLeft = box(view, 2 * m)->x();
+            // A few pixels stay free before the home team's box.
+            QVERIFY2(right + 3 <= boxLeft, qPrintable(QStringLiteral("%1: ends at %2, box at %3").arg(line).arg(right).arg(boxLeft)));
+            // The names start at the same place in every line, whatever the weekday.
+            const qreal namesAt = layout->lineAt(0).cursorToX(int(line.indexOf(QLatin1Char('\t'))) + 1);
+            QCOMPARE(namesAt, text->tabStopDistance());
+            ++pairs;
+        }
+    }
+    QCOMPARE(pairs, TeamCount(league) * (TeamCount(league) - 1));
 }
 
 QTEST_MAIN(MainWindowPartsTest)

@@ -53,6 +53,38 @@ private slots:
     void hoverMarker();
 };
 
+namespace {
+
+// The columns of the window, in pixels, where a label's text leaves ink.
+struct Span
+{
+    int left = 0;
+    int right = -1;
+};
+
+Span inkSpan(QLabel *label)
+{
+    const QString text = label->text();
+    const QImage with = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    label->setText(QString());
+    const QImage without = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    label->setText(text);
+    Span span{with.width(), -1};
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                span.left = std::min(span.left, x);
+                span.right = std::max(span.right, x);
+            }
+        }
+    }
+    const qreal ratio = with.devicePixelRatio();
+    const int offset = positionInWindow(label).x();
+    return {offset + int(span.left / ratio), offset + int(span.right / ratio)};
+}
+
+} // namespace
+
 void MainWindowTableTest::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
@@ -152,6 +184,16 @@ void MainWindowTableTest::deductionMarker()
     QCOMPARE(positionInWindow(marker).y(), ui::twips(ui::frmMain::rowTopTwips(row)));
     QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_%1").arg(row))->text(), QStringLiteral("TuS Koblenz"));
     QCOMPARE(positionInWindow(rig.control<QLabel>(QStringLiteral("imgTeam_29"))).y(), positionInWindow(marker).y());
+
+    // The star follows its points closely and keeps clear of "<-  10. Spieltag" beside the table.
+    const Span points = inkSpan(rig.control<QLabel>(QStringLiteral("lblTPoints_%1").arg(row)));
+    const Span star = inkSpan(marker);
+    const Span matchday = inkSpan(rig.control<QLabel>(QStringLiteral("lblCurDay")));
+    QVERIFY(points.left < points.right && star.left <= star.right && matchday.left < matchday.right);
+    const int afterPoints = star.left - points.right - 1;
+    const int beforeMatchday = matchday.left - star.right - 1;
+    QVERIFY2(afterPoints >= 1 && afterPoints < beforeMatchday && beforeMatchday >= 8,
+             qPrintable(QStringLiteral("%1 px after the points, %2 px before the matchday").arg(afterPoints).arg(beforeMatchday)));
 }
 
 void MainWindowTableTest::rowsOfTheLeague_data()

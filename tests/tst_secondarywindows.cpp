@@ -1,6 +1,7 @@
 #include "core/Session.h"
 #include "core/StatusProgress.h"
 #include "exchange/ui/frmExport.h"
+#include "paint/ClubBadge.h"
 #include "reports/ui/frmHTML.h"
 #include "settings/RuntimeSettings.h"
 #include "settings/ui/frmOptions.h"
@@ -8,6 +9,7 @@
 #include "testsupport/ModalDriver.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/ScriptedFileDialogs.h"
+#include "testsupport/Screenshot.h"
 #include "testsupport/WindowChecks.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/SecondaryWindow.h"
@@ -17,7 +19,10 @@
 #include "update/ui/frmInfo.h"
 #include "update/ui/frmUpdate.h"
 
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -50,6 +55,16 @@ private slots:
     void dialogFace();
     void centredOverOpenerWhenShown_data() { addWindowRows(); }
     void centredOverOpenerWhenShown();
+    void keptInsideRule_data();
+    void keptInsideRule();
+    void keptInsideTheScreen_data() { addWindowRows(); }
+    void keptInsideTheScreen();
+    void captionsFitTheirButtons_data() { addWindowRows(); }
+    void captionsFitTheirButtons();
+    void enterPressesTheFocusedButton_data() { addWindowRows(); }
+    void enterPressesTheFocusedButton();
+    void programIcon_data() { addWindowRows(); }
+    void programIcon();
     void escapeCloses_data() { addWindowRows(); }
     void escapeCloses();
     void escapeEndsModalRun_data() { addWindowRows(); }
@@ -191,7 +206,7 @@ void SecondaryWindowsTest::dialogFace()
 void SecondaryWindowsTest::centredOverOpenerWhenShown()
 {
     QWidget opener;
-    opener.setGeometry(100, 80, 600, 700);
+    opener.setGeometry(100, 40, 600, 520);
     opener.show();
     QVERIFY(QTest::qWaitForWindowExposed(&opener));
     const std::unique_ptr<QDialog> window = makeWindow(&opener);
@@ -202,11 +217,108 @@ void SecondaryWindowsTest::centredOverOpenerWhenShown()
     // Dragged aside by the user and closed, while the opener moved on: the next showing centres it anew.
     window->move(window->pos() + QPoint(40, 30));
     window->hide();
-    opener.move(260, 150);
-    QTRY_COMPARE(opener.frameGeometry().topLeft(), QPoint(260, 150));
+    opener.move(160, 60);
+    QTRY_COMPARE(opener.frameGeometry().topLeft(), QPoint(160, 60));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(window->frameGeometry().topLeft(), test::centredPosition(*window, opener));
+}
+
+void SecondaryWindowsTest::keptInsideRule_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("placed");
+    QTest::newRow("inside stays") << QRect(100, 50, 605, 325) << QPoint(100, 50);
+    QTest::newRow("past the left edge") << QRect(-9, 120, 605, 325) << QPoint(0, 120);
+    QTest::newRow("past the right edge") << QRect(300, 120, 605, 325) << QPoint(195, 120);
+    QTest::newRow("past the top and bottom") << QRect(10, -20, 400, 300) << QPoint(10, 0);
+    QTest::newRow("past the bottom") << QRect(10, 450, 400, 300) << QPoint(10, 300);
+    QTest::newRow("wider than the area keeps its left edge in") << QRect(-50, 10, 900, 300) << QPoint(0, 10);
+}
+
+void SecondaryWindowsTest::keptInsideRule()
+{
+    // A frame is moved as little as needed to lie in an 800 x 600 area; one too large keeps the area's left or top edge.
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, placed);
+    QCOMPARE(ui::keptInside(frame, QRect(0, 0, 800, 600)), placed);
+}
+
+// Opened over a window at an edge of the screen, each window stays whole inside the screen's available area.
+void SecondaryWindowsTest::keptInsideTheScreen()
+{
+    QWidget opener;
+    opener.resize(ui::twips(8730), ui::twips(8680)); // the main window's size
+    opener.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&opener));
+    const QRect area = opener.screen()->availableGeometry();
+    const std::unique_ptr<QDialog> window = makeWindow(&opener);
+    const QList<QPoint> edges{area.topLeft(), {area.right() + 1 - opener.frameGeometry().width(), area.top()},
+                              {area.left(), area.bottom() + 1 - opener.frameGeometry().height()},
+                              {area.left() - 40, area.top() - 30}};
+    for (const QPoint &edge : edges) {
+        opener.move(edge);
+        QTRY_COMPARE(opener.frameGeometry().topLeft(), edge);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("opener at %1,%2: window at %3,%4 %5x%6")
+                                                      .arg(edge.x()).arg(edge.y()).arg(frame.x()).arg(frame.y())
+                                                      .arg(frame.width()).arg(frame.height())));
+        // Where centring keeps it inside, the window stays centred on that axis.
+        const QPoint centred = test::centredPosition(*window, opener);
+        if (centred.x() >= area.left() && centred.x() + frame.width() <= area.right() + 1)
+            QCOMPARE(frame.x(), centred.x());
+        if (centred.y() >= area.top() && centred.y() + frame.height() <= area.bottom() + 1)
+            QCOMPARE(frame.y(), centred.y());
+        window->hide();
+    }
+}
+
+// Every caption of every push button keeps a margin to the button's left and right edge.
+void SecondaryWindowsTest::captionsFitTheirButtons()
+{
+    const std::unique_ptr<QDialog> window = makeWindow(nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    test::saveScreenshot(window.get(), QStringLiteral("buttons-") + QString::fromLatin1(QTest::currentDataTag()));
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->text().isEmpty())
+            continue;
+        const QString problem = test::captionMarginProblem(button);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+}
+
+// Enter on a focused button presses that button, whichever the window's default button is.
+void SecondaryWindowsTest::enterPressesTheFocusedButton()
+{
+    const std::unique_ptr<QDialog> window = makeWindow(nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (!button->isVisibleTo(window.get()) || !button->isEnabled() || button->focusPolicy() == Qt::NoFocus)
+            continue;
+        // Only the press is watched; what the button would start stays out of the test.
+        QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+        QSignalSpy pressed(button, &QPushButton::clicked);
+        button->setFocus();
+        QVERIFY2(button->hasFocus(), qPrintable(button->objectName()));
+        QTest::keyClick(button, Qt::Key_Return);
+        QVERIFY2(pressed.count() == 1, qPrintable(button->objectName()));
+        QVERIFY(window->isVisible());
+    }
+}
+
+// Each window carries the program's icon.
+void SecondaryWindowsTest::programIcon()
+{
+    const std::unique_ptr<QDialog> window = makeWindow(nullptr);
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(window->windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32),
+             FuxLogo(32, 32).convertToFormat(QImage::Format_ARGB32));
 }
 
 // Escape closes the shown window as cancelled.

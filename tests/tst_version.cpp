@@ -147,29 +147,31 @@ void VersionTest::startupNotice()
 void VersionTest::downloadAddress_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<bool>("openable");
+    QTest::addColumn<QString>("opened"); // empty: nothing goes to the desktop
 
-    QTest::newRow("http") << "http://127.0.0.1:8809/fux/dl/fux0809_201.exe" << true;
-    QTest::newRow("https") << "https://example.invalid/fux.zip" << true;
-    QTest::newRow("upper-case scheme") << "HTTP://example.invalid/fux.zip" << true;
-    QTest::newRow("line break after it") << "http://example.invalid/fux.zip\r\n" << true;
-    QTest::newRow("two characters") << "ab" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("file scheme") << "file:///etc/passwd" << false;
-    QTest::newRow("program path") << "/usr/bin/xterm" << false;
-    QTest::newRow("javascript") << "javascript:alert(1)" << false;
-    QTest::newRow("mail") << "mailto:someone@example.invalid" << false;
-    QTest::newRow("ftp") << "ftp://example.invalid/fux.zip" << false;
-    QTest::newRow("http without host") << "http:///fux.zip" << false;
-    QTest::newRow("words") << "Seite wird gewartet" << false;
+    QTest::newRow("http") << "http://127.0.0.1:8809/fux/dl/fux0809_201.exe"
+                          << "http://127.0.0.1:8809/fux/dl/fux0809_201.exe";
+    QTest::newRow("https") << "https://example.invalid/fux.zip" << "https://example.invalid/fux.zip";
+    QTest::newRow("upper-case scheme") << "HTTP://example.invalid/fux.zip" << "HTTP://example.invalid/fux.zip";
+    QTest::newRow("line break after it") << "http://example.invalid/fux.zip\r\n" << "http://example.invalid/fux.zip";
+    QTest::newRow("blanks around it") << "  http://example.invalid/fux.zip \t" << "http://example.invalid/fux.zip";
+    QTest::newRow("two characters") << "ab" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("file scheme") << "file:///etc/passwd" << "";
+    QTest::newRow("program path") << "/usr/bin/xterm" << "";
+    QTest::newRow("javascript") << "javascript:alert(1)" << "";
+    QTest::newRow("mail") << "mailto:someone@example.invalid" << "";
+    QTest::newRow("ftp") << "ftp://example.invalid/fux.zip" << "";
+    QTest::newRow("http without host") << "http:///fux.zip" << "";
+    QTest::newRow("words") << "Seite wird gewartet" << "";
 }
 
-// Only an http or https address of three characters or more may go to the desktop.
+// Only an http or https address of three characters or more goes to the desktop, without white space at its ends.
 void VersionTest::downloadAddress()
 {
     QFETCH(QString, answer);
-    QFETCH(bool, openable);
-    QCOMPARE(IsOpenableDownloadAddress(answer), openable);
+    QFETCH(QString, opened);
+    QCOMPARE(DownloadAddressToOpen(answer), opened);
 }
 
 void VersionTest::lineFeedsToCrLf_data()

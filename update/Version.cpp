@@ -44,15 +44,16 @@ StartupUpdateNotice DecideStartupUpdateNotice(const QString &latest, const QStri
     return StartupUpdateNotice::Nothing;
 }
 
-bool IsOpenableDownloadAddress(const QString &answer)
+QString DownloadAddressToOpen(const QString &answer)
 {
     if (answer.size() < 3)
-        return false;
-    const QUrl url(answer.trimmed(), QUrl::StrictMode);
+        return {};
+    const QString address = answer.trimmed();
+    const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
-        return false;
+        return {};
     const QString scheme = url.scheme();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ? address : QString();
 }
 
 QString LineFeedsToCrLf(const QString &text)

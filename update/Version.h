@@ -40,10 +40,12 @@ enum class StartupUpdateNotice { Nothing, NewVersion, Unreachable };
 StartupUpdateNotice DecideStartupUpdateNotice(const QString &latest,
                                               const QString &installed = ProgramVersion);
 
-// An answer of the download request that may go to the desktop: three
-// characters or more and an http or https address. The answer arrives
-// unchecked over plain HTTP, so nothing else is ever opened.
-bool IsOpenableDownloadAddress(const QString &answer);
+// What of an answer of the download request goes to the desktop: the answer
+// without white space (a line break included) at its ends, when the answer
+// has three characters or more and that is an http or https address; empty
+// otherwise. The answer arrives unchecked over plain HTTP, so nothing else is
+// ever opened.
+QString DownloadAddressToOpen(const QString &answer);
 
 // Every line feed not already preceded by a carriage return becomes CR LF.
 QString LineFeedsToCrLf(const QString &text);

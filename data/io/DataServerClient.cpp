@@ -3,20 +3,16 @@
 #include "core/AppInfo.h"
 #include "data/Coding.h"
 #include "data/Windows1252.h"
+#include "data/io/PlainHttpGet.h"
 #include "settings/RuntimeSettings.h"
 #include "settings/io/SettingsStore.h"
 #include "settings/io/SettingsValues.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimeZone>
-#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <limits>
@@ -71,72 +67,28 @@ QString agentText(const RuntimeSettingsData &settings, const QDateTime &now)
            + settings.Id + QChar(0xB0) + settings.Id0;
 }
 
-// A reply whose body came from the server (whatever its HTTP status) or
-// from nowhere (connection, proxy or protocol failure). The data server asks
-// for no log-in, so a log-in page is a proxy's that refused the user.
-bool bodyIsServers(QNetworkReply::NetworkError error)
-{
-    if (error == QNetworkReply::NoError)
-        return true;
-    if (error == QNetworkReply::AuthenticationRequiredError)
-        return false;
-    if (error >= QNetworkReply::ContentAccessDenied && error < QNetworkReply::ProtocolUnknownError)
-        return true;
-    return error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError;
-}
-
-// One GET; the body bytes, or nothing on any failure.
+// The body of one GET, whatever the reply's status: the body alone decides
+// what the reply means. Nothing when no whole reply came back, and nothing
+// when a proxy between program and server refused the user: its log-in page
+// is no reply of the data server, which asks for no log-in.
 std::optional<QByteArray> fetchBody(const QUrl &url, const QNetworkProxy &proxy, const QByteArray &agent,
                                     int timeoutMs)
 {
-    QNetworkAccessManager manager;
-    manager.setProxy(proxy);
-
-    QNetworkRequest request(url);
-    request.setRawHeader("User-Agent", agent);
-    request.setRawHeader("Connection", "Keep-Alive");
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    const int timeout = timeoutMs > 0 ? timeoutMs : DefaultTimeoutMs;
-    request.setTransferTimeout(timeout);
-
-    QNetworkReply *reply = manager.get(request);
-    QByteArray body;
-    bool tooLarge = false;
-    const auto readChunks = [&] {
-        while (!tooLarge && reply->bytesAvailable() > 0) {
-            const QByteArray chunk = reply->read(body.isEmpty() ? FirstChunkBytes : ChunkBytes);
-            if (chunk.isEmpty())
-                break;
-            body += chunk;
-            if (body.size() > MaxReplyBytes) {
-                tooLarge = true;
-                reply->abort();
-            }
-        }
-    };
-    // The transfer time-out restarts with every byte, so a server that
-    // trickles its reply would hold the program for ever: connecting,
-    // sending and receiving together get three time-outs at most.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    deadline.start(int(std::min<qint64>(3 * qint64(timeout), std::numeric_limits<int>::max())));
-
-    // The local loop lets window events through between the chunks.
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, readChunks);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    readChunks();
-
-    const bool usable = !tooLarge && bodyIsServers(reply->error());
-    delete reply;
-    if (!usable)
+    PlainHttpGet request;
+    request.url = url;
+    request.proxy = proxy;
+    request.agent = agent;
+    request.timeoutMs = timeoutMs > 0 ? timeoutMs : DefaultTimeoutMs;
+    request.maxBodyBytes = MaxReplyBytes;
+    request.firstChunkBytes = FirstChunkBytes;
+    request.chunkBytes = ChunkBytes;
+    const std::optional<PlainHttpReply> reply = RunPlainHttpGet(request);
+    if (!reply)
         return std::nullopt;
-    return body;
+    const bool viaProxy = proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::HttpCachingProxy;
+    if (viaProxy && (reply->status == 401 || reply->status == 407))
+        return std::nullopt;
+    return reply->body;
 }
 
 } // namespace

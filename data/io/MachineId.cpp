@@ -1,8 +1,12 @@
 #include "data/io/MachineId.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QNetworkInterface>
 #include <QStringList>
 #include <QSysInfo>
+
+#include <algorithm>
 
 namespace fux {
 
@@ -98,14 +102,48 @@ int16_t ntFamilyCode(const OsVersionRecord &record)
 
 QString AdapterAddressFrom(const QList<NetworkAdapter> &adapters)
 {
+    struct Candidate
+    {
+        int rank;
+        QString name;
+        QString address;
+    };
+    QList<Candidate> candidates;
     for (const NetworkAdapter &adapter : adapters) {
         if (adapter.loopback)
             continue;
         const QString address = formatAdapterAddress(adapter.hardwareAddress);
         if (!address.isEmpty())
-            return address;
+            candidates.append({(adapter.isVirtual ? 2 : 0) + (adapter.up ? 0 : 1), adapter.name, address});
     }
-    return ZeroAddress;
+    if (candidates.isEmpty())
+        return ZeroAddress;
+    const auto best = std::min_element(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.name < b.name;
+    });
+    return best->address;
+}
+
+bool IsVirtualAdapter(const QString &sysfsNetDir, const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    const QString device = QFileInfo(QDir(sysfsNetDir).filePath(name)).canonicalFilePath();
+    return device.contains(QLatin1String("/devices/virtual/"));
+}
+
+QList<NetworkAdapter> MachineAdapters(const QString &sysfsNetDir)
+{
+    QList<NetworkAdapter> adapters;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &networkInterface : interfaces) {
+        const QNetworkInterface::InterfaceFlags flags = networkInterface.flags();
+        const bool isVirtual = networkInterface.type() == QNetworkInterface::Virtual
+                               || IsVirtualAdapter(sysfsNetDir, networkInterface.name());
+        adapters.append({flags.testFlag(QNetworkInterface::IsLoopBack), networkInterface.hardwareAddress(),
+                         networkInterface.name(), flags.testFlag(QNetworkInterface::IsUp), isVirtual});
+    }
+    return adapters;
 }
 
 QString ComputerNameFrom(const QString &hostName)
@@ -117,13 +155,7 @@ QString ComputerNameFrom(const QString &hostName)
 
 QString GetAdapterAddress()
 {
-    QList<NetworkAdapter> adapters;
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &networkInterface : interfaces) {
-        adapters.append({networkInterface.flags().testFlag(QNetworkInterface::IsLoopBack),
-                         networkInterface.hardwareAddress()});
-    }
-    return AdapterAddressFrom(adapters);
+    return AdapterAddressFrom(MachineAdapters());
 }
 
 QString GetComputerNameText()

@@ -11,14 +11,29 @@ QString GetComputerNameText(); // at most 15 characters, otherwise empty
 int16_t GetOsCode();           // operating system code
 
 // One network interface as the platform lists it; hardwareAddress as Qt gives
-// it ("00:1A:2B:3C:4D:5E").
+// it ("00:1A:2B:3C:4D:5E"). A virtual interface is one the system makes up
+// (bridge, tunnel, container link...), with no network card behind it.
 struct NetworkAdapter
 {
     bool loopback = false;
     QString hardwareAddress;
+    QString name;
+    bool up = true;
+    bool isVirtual = false;
 };
-// The address of the first non-loopback adapter that has a six-byte one, or the zero address.
+// The address of the adapter that stands for the machine, or the zero
+// address. Only adapters other than loopback with a six-byte, non-zero
+// address count; a card that is up comes first, then a card that is down,
+// then virtual ones that are up, then the rest, and among equals the name
+// decides: the same adapter from boot to boot, whatever order the system
+// lists them in.
 QString AdapterAddressFrom(const QList<NetworkAdapter> &adapters);
+// The interfaces of this machine, virtual ones told by where the system's
+// device tree under sysfsNetDir ("/sys/class/net" on Linux) puts them.
+QList<NetworkAdapter> MachineAdapters(const QString &sysfsNetDir = QStringLiteral("/sys/class/net"));
+// Whether the interface name lies in the device tree's virtual part; false
+// where sysfsNetDir does not know it.
+bool IsVirtualAdapter(const QString &sysfsNetDir, const QString &name);
 // The name when it has at most 15 characters (up to a NUL), otherwise empty.
 QString ComputerNameFrom(const QString &hostName);
 

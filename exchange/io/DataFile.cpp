@@ -1,5 +1,6 @@
 #include "exchange/io/DataFile.h"
 
+#include "core/FolderPaths.h"
 #include "core/Standings.h"
 #include "data/Coding.h"
 #include "data/io/DataServerClient.h"
@@ -84,11 +85,6 @@ bool isPlausibleSeason(const SeasonData &season, LeagueId league)
     return true;
 }
 
-bool isDirectorySeparator(QChar c)
-{
-    return c == QLatin1Char('/') || c == QLatin1Char('\\');
-}
-
 } // namespace
 
 QString BuildDataFields(const SettingsStore &store)
@@ -140,11 +136,10 @@ std::optional<QStringList> ReadDataFileFields(const QByteArray &bytes)
 
 QString DirectoryPart(const QString &path)
 {
-    for (qsizetype i = path.size() - 1; i >= 0; --i) {
-        if (isDirectorySeparator(path.at(i)))
-            return path.left(i + 1);
-    }
-    return path.size() < 3 ? path + QLatin1Char('\\') : path;
+    const qsizetype last = LastFolderSeparator(path);
+    if (last >= 0)
+        return path.left(last + 1);
+    return path.size() < 3 ? path + NativeFolderSeparator() : path;
 }
 
 bool IsWritableDirectory(const QString &dir)
@@ -152,7 +147,7 @@ bool IsWritableDirectory(const QString &dir)
     if (dir.isEmpty())
         return false;
     QString base = dir;
-    if (!isDirectorySeparator(base.back()))
+    if (!IsFolderSeparator(base.back()))
         base += QLatin1Char('/');
     if (!QFileInfo(base).isDir())
         return false;

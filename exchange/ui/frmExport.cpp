@@ -2,6 +2,7 @@
 
 #include "exchange/io/DataFile.h"
 #include "ui/components/WidgetPlacement.h"
+#include "core/FolderPaths.h"
 #include "core/clsCommonDialog.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,8 @@ namespace fux {
 namespace {
 const QString DataFileFilter = QStringLiteral("FUX-Daten Datei (*.fux)|*.fux|Alle Dateien (*.*)|*.*");
 
+// The window has no default button: Enter in a path field presses nothing,
+// as a dialog would otherwise make the next button the default.
 QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &twipsPlace, const QString &caption)
 {
     auto *button = ui::addControl<QPushButton>(parent, name, twipsPlace, caption);
@@ -90,7 +93,7 @@ void frmExport::txtFile_Change(int index)
 {
     const QString text = m_txtFile[index]->text();
     if (index == 1) {
-        const bool hasSeparator = text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'));
+        const bool hasSeparator = LastFolderSeparator(text) >= 0;
         m_cmdExportFile->setEnabled(hasSeparator && text.size() > 3);
         return;
     }

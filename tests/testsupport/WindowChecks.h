@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace fux::test {
 
@@ -25,6 +31,45 @@ inline QPoint centredPosition(const QWidget &window, const QWidget &opener)
     const QRect outer = opener.frameGeometry();
     const QRect own = window.frameGeometry();
     return {outer.left() + (outer.width() - own.width()) / 2, outer.top() + (outer.height() - own.height()) / 2};
+}
+
+// The colour a button's face shows on screen, read at its left end beside the
+// caption, as the user sees it after the style's shading.
+inline QColor shownFaceColour(QWidget *button)
+{
+    const QImage image = button->grab().toImage();
+    return image.pixelColor(int(3 * image.devicePixelRatio()), image.height() / 2);
+}
+
+// Empty when button's caption, as painted, keeps at least margin pixels to
+// the button's left and right edge; otherwise what is wrong. The caption's
+// ink is what differs from the same button painted without it.
+inline QString captionMarginProblem(QAbstractButton *button, int margin = 4)
+{
+    const QString caption = button->text();
+    const QImage with = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    button->setText(QString());
+    const QImage without = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    button->setText(caption);
+    const qreal ratio = with.devicePixelRatio();
+    int left = with.width();
+    int right = -1;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    const QString name = button->objectName() + QStringLiteral(" \"") + caption + QStringLiteral("\"");
+    if (right < 0)
+        return name + QStringLiteral(": no caption drawn");
+    const int leftGap = int(left / ratio);
+    const int rightGap = int((with.width() - 1 - right) / ratio);
+    if (leftGap < margin || rightGap < margin)
+        return name + QStringLiteral(": %1 px left, %2 px right of the caption").arg(leftGap).arg(rightGap);
+    return {};
 }
 
 } // namespace fux::test

@@ -1,9 +1,12 @@
 #include "ui/components/SecondaryWindow.h"
 
 #include "core/AppInfo.h"
+#include "ui/components/ProgramIcon.h"
 #include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QShowEvent>
 
 namespace fux::ui {
@@ -12,6 +15,7 @@ SecondaryWindow::SecondaryWindow(const QString &ownName, const QSize &sizeInTwip
     : QDialog(opener)
 {
     setWindowTitle(fux::windowTitle(ownName));
+    setWindowIcon(ProgramIcon());
     // Set before the window makes its controls: one that turns its font bold
     // starts from the window font.
     useWindowFont(this);
@@ -26,6 +30,18 @@ void SecondaryWindow::showEvent(QShowEvent *event)
     // where the user left it.
     if (!event->spontaneous())
         centreOver(this, parentWidget());
+}
+
+void SecondaryWindow::keyPressEvent(QKeyEvent *event)
+{
+    // A button that is not the window's default lets Enter pass to the window.
+    auto *button = qobject_cast<QPushButton *>(focusWidget());
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && button && button->isEnabled()
+        && button->isVisible()) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace fux::ui

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+class QKeyEvent;
 class QShowEvent;
 
 namespace fux::ui {
@@ -23,6 +24,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Enter presses the focused button also where the button is no default
+    // button of the window; elsewhere it goes to the default button.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace fux::ui

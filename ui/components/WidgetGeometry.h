@@ -2,6 +2,7 @@
 
 #include "core/Twips.h"
 
+#include <QPoint>
 #include <QRect>
 
 class QWidget;
@@ -15,7 +16,12 @@ using fux::twipsRect;
 void placeTwips(QWidget *widget, int left, int top, int width, int height);
 
 // Centres window over owner: left = owner left + (owner width - own width) / 2,
-// top likewise. Without owner the window stays where it is.
+// top likewise, then moved as little as needed to lie inside the available
+// area of the owner's screen. Without owner the window stays where it is.
 void centreOver(QWidget *window, const QWidget *owner);
+
+// Where frame's top left corner goes so that frame lies inside area, moved as
+// little as possible; a frame larger than area keeps area's left or top edge.
+QPoint keptInside(const QRect &frame, const QRect &area);
 
 } // namespace fux::ui

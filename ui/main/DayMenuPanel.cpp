@@ -5,7 +5,6 @@
 #include "ui/main/MainWindowControls.h"
 #include "ui/main/MatchdayView.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -62,7 +61,7 @@ DayMenuPanel::DayMenuPanel(QWidget *parent)
 
     m_tmrOpenDay = new QTimer(this);
     m_tmrOpenDay->setObjectName(QStringLiteral("tmrOpenDay"));
-    m_tmrOpenDay->setInterval(1);
+    m_tmrOpenDay->setInterval(DayMenuTickMs);
     m_tmrOpenDay->setTimerType(Qt::PreciseTimer);
     connect(m_tmrOpenDay, &QTimer::timeout, this, &DayMenuPanel::tmrOpenDay_Timer);
 
@@ -231,10 +230,7 @@ void DayMenuPanel::setTitleHighlighted(bool highlighted)
 
 void DayMenuPanel::setUpdatePending(bool pending)
 {
-    QPalette palette = m_cmdUpdateTable->palette();
-    palette.setColor(QPalette::Button,
-                     pending ? PendingChanges : QApplication::palette(m_cmdUpdateTable).color(QPalette::Button));
-    m_cmdUpdateTable->setPalette(palette);
+    m_cmdUpdateTable->setFaceColour(pending ? PendingChanges : QColor());
 }
 
 void DayMenuPanel::setDownloadEnabled(bool enabled)

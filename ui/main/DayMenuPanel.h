@@ -16,6 +16,7 @@ class QTimer;
 namespace fux::ui {
 
 class MatchdayView;
+class WrappingButton;
 
 // The matchday menu: a panel that rests below the table with only its title
 // line showing and slides up over the table when opened. It holds the panel's
@@ -79,7 +80,7 @@ private:
     QComboBox *m_cmbDays = nullptr;
     QComboBox *m_cmbLiga = nullptr;
     MatchdayView *m_matchdayView = nullptr;
-    QPushButton *m_cmdUpdateTable = nullptr;
+    WrappingButton *m_cmdUpdateTable = nullptr;
     QPushButton *m_cmdDownloadDays = nullptr;
     QPushButton *m_cmdPrintDay = nullptr;
     QPushButton *m_cmdPrintTableDay = nullptr;

@@ -195,6 +195,9 @@ void MainTableView::createPictures()
 
     QFont pointsFont = font();
     pointsFont.setBold(true);
+    // Placed right after the points it marks (showTable): at the column's
+    // edge it would stand as near to "<-  34. Spieltag" beside the table as
+    // to its points and read as part of that.
     m_minusPointsMark = addWindowLabel(QStringLiteral("lblMinusPoints"), QStringLiteral("*"),
                                        PointsColumn.left + PointsColumn.width, TableRowTop(0), 120, RowHeight);
     m_minusPointsMark->setToolTip(QStringLiteral("%1 Punkte Abzug").arg(DeductionPoints));
@@ -256,8 +259,13 @@ void MainTableView::showTable(LeagueId league, int16_t day, const Standings &now
         row.points->setText(QString::number(entry.Points));
 
         showTeamLogo(league, club, r);
-        if (PointDeduction(league, club) != 0)
-            m_minusPointsMark->move(m_minusPointsMark->x(), twips(TableRowTop(r) - Top));
+        if (PointDeduction(league, club) != 0) {
+            // The points are centred in their column: the star follows their last digit.
+            const QLabel *points = row.points;
+            const int pointsEnd =
+                points->x() + (points->width() + QFontMetrics(points->font()).horizontalAdvance(points->text()) + 1) / 2;
+            m_minusPointsMark->move(pointsEnd + 1, twips(TableRowTop(r) - Top));
+        }
 
         const RankChange change = day > 1 ? RankChangeOf(day, entry.Rank, before(league, club).Rank)
                                           : RankChange::Same;

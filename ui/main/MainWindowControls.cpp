@@ -9,38 +9,34 @@
 
 namespace fux::ui {
 
-namespace {
-
-// A push button whose caption wraps onto a second line when it is too long
-// for the button, as the column's two-line buttons need.
-class WrappingButton final : public QPushButton
+void WrappingButton::setFaceColour(const QColor &colour)
 {
-public:
-    using QPushButton::QPushButton;
+    m_faceColour = colour;
+    update();
+}
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                       QPalette::ButtonText));
-        const QRect area = rect().adjusted(3, 1, -3, -1);
-        // A one-line button whose caption is too wide takes the narrow cut of the font.
-        if (QFontMetrics(font()).horizontalAdvance(text()) > area.width()
-            && area.height() < 2 * QFontMetrics(font()).lineSpacing()) {
-            QFont narrow = font();
-            narrow.setFamily(QStringLiteral("Liberation Sans Narrow"));
-            painter.setFont(narrow);
-        }
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+void WrappingButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    if (m_faceColour.isValid()) {
+        // Inside the style's border, which still shows focus and default state.
+        painter.fillRect(rect().adjusted(2, 2, -2, -2), isDown() ? m_faceColour.darker(110) : m_faceColour);
     }
-};
-
-} // namespace
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const QRect area = rect().adjusted(CaptionMargin, 1, -CaptionMargin, -1);
+    // A one-line button whose caption is too wide takes the narrow cut of the font.
+    if (QFontMetrics(font()).horizontalAdvance(text()) > area.width()
+        && area.height() < 2 * QFontMetrics(font()).lineSpacing()) {
+        QFont narrow = font();
+        narrow.setFamily(QStringLiteral("Liberation Sans Narrow"));
+        painter.setFont(narrow);
+    }
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                  int height)
@@ -51,8 +47,8 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int 
     return label;
 }
 
-QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, const QString &toolTip,
-                       int left, int top, int width, int height)
+WrappingButton *addButton(QWidget *parent, const QString &name, const QString &caption, const QString &toolTip,
+                          int left, int top, int width, int height)
 {
     auto *button = new WrappingButton(caption, parent);
     button->setObjectName(name);

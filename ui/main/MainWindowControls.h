@@ -1,23 +1,48 @@
 #pragma once
 
+#include <QColor>
+#include <QPushButton>
 #include <QString>
 
-class QColor;
 class QLabel;
 class QObject;
-class QPushButton;
 class QWidget;
 
 namespace fux::ui {
+
+// The main window's push button. Its caption keeps a margin to both edges:
+// one too long for that wraps onto a second line where the button is tall
+// enough, and takes the narrow cut of the font where it is not.
+class WrappingButton final : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    // Pixels between the caption and either side of the button.
+    static constexpr int CaptionMargin = 5;
+
+    using QPushButton::QPushButton;
+
+    // A face of exactly colour, which the style would otherwise shade; an
+    // invalid colour gives back the style's own face.
+    void setFaceColour(const QColor &colour);
+    QColor faceColour() const { return m_faceColour; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_faceColour;
+};
 
 // How the main window's parts make their controls: every control gets its
 // object name and its place in twips on parent.
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                  int height);
-// A button whose caption wraps onto a second line when it is too long. Enter
-// presses it only where the window makes it the default button.
-QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption, const QString &toolTip,
-                       int left, int top, int width, int height);
+// A button that the window, not Qt, presses on Enter: the focused button, or
+// the default button where the focus is on no button.
+WrappingButton *addButton(QWidget *parent, const QString &name, const QString &caption, const QString &toolTip,
+                          int left, int top, int width, int height);
 
 // "name_index": the object name of one control of a control array.
 QString indexedName(const char *name, int index);

@@ -2,7 +2,9 @@
 
 #include "core/MatchdayText.h"
 #include "core/Season.h"
+#include "core/Weekdays.h"
 #include "paint/Colours.h"
+#include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/main/MainWindowControls.h"
 
@@ -17,6 +19,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <QToolTip>
 #include <QHelpEvent>
 
@@ -28,6 +31,25 @@ const QColor UnfocusedBox = ColourFromNumber(0xC8D0D4);
 // The boxes of a match that shows an own result.
 const QColor FocusedOwnBox = ColourFromNumber(OwnResultFocusedColour);
 const QColor UnfocusedOwnBox = ColourFromNumber(OwnResultColour);
+
+// Where the club names begin: past the widest weekday and kick-off text, so
+// the tab after them never jumps to a second tab stop and every line of names
+// starts at the same place.
+qreal namesTabStop(const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (int day = 0; day < 7; ++day) {
+        const QString weekday = GermanWeekdayShort(QDate(2008, 8, 11).addDays(day));
+        for (QChar digit = QLatin1Char('0'); digit <= QLatin1Char('9'); digit = QChar(digit.unicode() + 1)) {
+            const QString pair(2, digit);
+            const QString kickOff = pair + QLatin1Char('.') + pair + QLatin1Char('.') + pair + QLatin1Char(' ') + pair
+                                    + QLatin1Char(':') + pair;
+            widest = std::max(widest, metrics.horizontalAdvance(weekday + QStringLiteral("  ") + kickOff));
+        }
+    }
+    return std::ceil(widest + metrics.horizontalAdvance(QLatin1Char(' ')));
+}
 } // namespace
 
 MatchdayView::MatchdayView(QWidget *parent)
@@ -41,11 +63,13 @@ MatchdayView::MatchdayView(QWidget *parent)
     m_txtDays->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtDays->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtDays->document()->setDocumentMargin(0);
-    m_txtDays->setTabStopDistance(twips(1200));
     m_txtDays->viewport()->setAutoFillBackground(false);
     m_txtDays->setAutoFillBackground(false);
     m_txtDays->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
     placeTwips(m_txtDays, 0, 0, 5580, Height);
+    // The face of the window's other controls, also where the view stands alone.
+    m_txtDays->setFont(windowFont());
+    m_txtDays->setTabStopDistance(namesTabStop(m_txtDays->font()));
 
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::Monospace);

@@ -11,6 +11,8 @@
 #include "data/io/SeasonCache.h"
 #include "settings/io/SettingsStore.h"
 #include "settings/io/SettingsValues.h"
+#include "ui/components/ProgramIcon.h"
+#include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/ctrStatusProgressBar.h"
 #include "ui/main/CommandColumn.h"
@@ -24,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace fux::ui {
@@ -33,10 +36,8 @@ frmMain::frmMain(const MainWindowServices &services, QWidget *parent)
     , m_services(services)
 {
     setObjectName(QStringLiteral("frmMain"));
-    QFont base(QStringLiteral("Liberation Sans"));
-    base.setStyleHint(QFont::SansSerif);
-    base.setPointSize(8);
-    setFont(base);
+    setWindowIcon(ProgramIcon());
+    useWindowFont(this);
     setFixedSize(twips(InnerWidth), twips(InnerHeight));
     setMouseTracking(true);
 
@@ -291,7 +292,19 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         ToggleDayMenu();
         return true;
     }
-    if (event->type() == QEvent::MouseMove && watched == m_picHideDay) {
+    if (event->type() == QEvent::KeyPress) {
+        // Enter presses the button that has the focus, as Space does; from
+        // any other control it goes on to the default button.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button && button->isEnabled() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
+    // The status bar covers the strip all but a pixel at its top and bottom.
+    if (event->type() == QEvent::MouseMove && watched->isWidgetType()
+        && (watched == m_picHideDay || m_picHideDay->isAncestorOf(static_cast<QWidget *>(watched)))) {
         m_dayMenu->setTitleHighlighted(false);
         return true;
     }

@@ -74,6 +74,11 @@ void frmMain::createBottomStrip()
     m_ctrStatusProgress->move(0, twips(15));
     m_ctrStatusProgress->setStatusWidth(1800);
     m_ctrStatusProgress->resizeTwips(InnerWidth, 255);
+    // The bar lies over the strip, its text and picture over the bar: moves
+    // over any of them are moves over the strip.
+    trackMouse(m_ctrStatusProgress, this);
+    for (QWidget *part : m_ctrStatusProgress->findChildren<QWidget *>())
+        trackMouse(part, this);
 }
 
 void frmMain::setTabOrderOfControls()

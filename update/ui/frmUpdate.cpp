@@ -138,9 +138,9 @@ void frmUpdate::cmdDownload_Click()
         m_prompts.message(NoConnectionMessage, MessageIcon::Exclamation);
         return;
     }
-    if (!IsOpenableDownloadAddress(answer))
-        return;
-    m_desktop.openUrl(answer);
+    const QString address = DownloadAddressToOpen(answer);
+    if (!address.isEmpty())
+        m_desktop.openUrl(address);
 }
 
 void frmUpdate::cmdShowHistory_Click()
