@@ -30,7 +30,7 @@ enum SeasonKind {
     DisorderlySeason, // GenerateTieRichSeason: unplayed matches, doubled clubs, unknown names
 };
 
-// The season of a kind, or nothing when the real seasons are absent.
+// The season of a kind, or nothing when the real season cannot be read.
 std::unique_ptr<SeasonData> seasonOf(int kind, LeagueId league, unsigned seed)
 {
     auto season = std::make_unique<SeasonData>();
@@ -305,8 +305,7 @@ void ReachableRanksTest::matchesEveryEnding()
     QFETCH(int, kept);
     QFETCH(int, matchday);
     const std::unique_ptr<SeasonData> season = seasonOf(kind, league, seed);
-    if (!season)
-        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
+    QVERIFY(season);
     if (after >= 0)
         unplayAfter(*season, league, after, kept);
     if (matchday == 0) {
@@ -346,8 +345,7 @@ void ReachableRanksTest::provenAndReplayedOnRealSeasons()
     QFETCH(LeagueId, league);
     QFETCH(int, after);
     const std::unique_ptr<SeasonData> season = seasonOf(RealSeason, league, 0);
-    if (!season)
-        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
+    QVERIFY(season);
     UnplayAfter(*season, league, after);
     for (int club = 0; club < TeamCount(league); ++club) {
         checkChart(*season, league, after, club);
@@ -411,8 +409,7 @@ void ReachableRanksTest::withinTheSimpleRule()
     QFETCH(LeagueId, league);
     QFETCH(int, after);
     const std::unique_ptr<SeasonData> season = seasonOf(RealSeason, league, 0);
-    if (!season)
-        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
+    QVERIFY(season);
     UnplayAfter(*season, league, after);
     Standings table;
     int16_t day = int16_t(after);
