@@ -1,12 +1,15 @@
 #include "core/Session.h"
 #include "data/io/DataServerClient.h"
+#include "paint/ClubBadge.h"
 #include "settings/io/SettingsStore.h"
 #include "ui/components/WidgetPrompts.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 #include <memory>
@@ -38,6 +41,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fux0809"));
+    // Ties the windows to the installed desktop entry; its icon is the logo,
+    // which is drawn when no icon theme holds it (a run from the build tree).
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.fux_rasenschau.fux0809"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("example.fux_rasenschau.fux0809"),
+                                                 QIcon(QPixmap::fromImage(fux::FuxLogo(256, 256)))));
     // Qt's own file and print dialogs speak the program's language.
     QTranslator qtGerman;
     if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
