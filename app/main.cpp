@@ -44,8 +44,10 @@ int main(int argc, char *argv[])
     // Ties the windows to the installed desktop entry; its icon is the logo,
     // which is drawn when no icon theme holds it (a run from the build tree).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.fux_rasenschau.fux0809"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("example.fux_rasenschau.fux0809"),
-                                                 QIcon(QPixmap::fromImage(fux::FuxLogo(256, 256)))));
+    QIcon icon = QIcon::fromTheme(QStringLiteral("example.fux_rasenschau.fux0809"));
+    if (icon.isNull())
+        icon = QIcon(QPixmap::fromImage(fux::FuxLogo(256, 256)));
+    QApplication::setWindowIcon(icon);
     // Qt's own file and print dialogs speak the program's language.
     QTranslator qtGerman;
     if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
