@@ -29,7 +29,8 @@ int failStart(const QString &message)
 // lies: the same relative path holds in the build tree and in an installation.
 QString shippedSeasonsDir()
 {
-    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(FUX_SEASONS_FROM_BIN)));
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    return QDir::cleanPath(programDir.filePath(QStringLiteral(FUX_SEASONS_FROM_BIN)));
 }
 
 // What --help says about the season of every league.

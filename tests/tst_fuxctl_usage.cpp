@@ -1,6 +1,7 @@
 #include "core/AppInfo.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -32,6 +33,7 @@ class FuxctlUsageTest final : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void answersLikeACommandLineTool_data();
     void answersLikeACommandLineTool();
 };
@@ -40,8 +42,8 @@ void FuxctlUsageTest::answersLikeACommandLineTool_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("out");      // the start of stdout
-    QTest::addColumn<QString>("err");      // the start of stderr
+    QTest::addColumn<QString>("out"); // the start of stdout
+    QTest::addColumn<QString>("err"); // the start of stderr
     const QString usage = QStringLiteral("Aufruf: fuxctl BEFEHL [OPTIONEN]\n");
     const QString version = QStringLiteral("fuxctl ") + fux::ProgramVersion + QLatin1Char('\n');
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << usage << QString();

@@ -28,8 +28,8 @@ struct Run
     QString err;
 };
 
-Run runProgram(const QString &program, const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
-               const QByteArray &input = {})
+Run runProgram(const QString &program, const QStringList &args,
+               const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(), const QByteArray &input = {})
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -83,6 +83,7 @@ class PackageTest final : public QObject
 
 private slots:
     void initTestCase();
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
     void controlFields_data();
     void controlFields();
@@ -141,13 +142,15 @@ void PackageTest::controlFields_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pattern");
-    QTest::newRow("Package") << "Package" << "^fux0809$";
-    QTest::newRow("Version") << "Version" << QStringLiteral("^%1$").arg(QRegularExpression::escape(ProgramVersion));
-    QTest::newRow("Architecture") << "Architecture" << "^(amd64|arm64|i386|armhf|ppc64el|s390x|riscv64)$";
-    QTest::newRow("Maintainer") << "Maintainer" << "^.+ <.+@.+>$";
-    QTest::newRow("Section") << "Section" << "^\\S+$";
-    QTest::newRow("Description in German") << "Description" << "Fußball";
-    QTest::newRow("Installed-Size") << "Installed-Size" << "^[1-9][0-9]*$";
+    QTest::newRow("Package") << QStringLiteral("Package") << QStringLiteral("^fux0809$");
+    QTest::newRow("Version") << QStringLiteral("Version")
+                             << QStringLiteral("^%1$").arg(QRegularExpression::escape(ProgramVersion));
+    QTest::newRow("Architecture") << QStringLiteral("Architecture")
+                                  << QStringLiteral("^(amd64|arm64|i386|armhf|ppc64el|s390x|riscv64)$");
+    QTest::newRow("Maintainer") << QStringLiteral("Maintainer") << QStringLiteral("^.+ <.+@.+>$");
+    QTest::newRow("Section") << QStringLiteral("Section") << QStringLiteral("^\\S+$");
+    QTest::newRow("Description in German") << QStringLiteral("Description") << QStringLiteral("Fußball");
+    QTest::newRow("Installed-Size") << QStringLiteral("Installed-Size") << QStringLiteral("^[1-9][0-9]*$");
 }
 
 void PackageTest::controlFields()
@@ -177,7 +180,8 @@ void PackageTest::dependsOnTheRuntime()
 {
     // Depends names every library the programs link and every plugin and font they load.
     QFETCH(QString, package);
-    const Run run = runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), m_deb, QStringLiteral("Depends")});
+    const Run run =
+        runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), m_deb, QStringLiteral("Depends")});
     QCOMPARE(run.exitCode, 0);
     const QStringList depends = run.out.trimmed().split(QStringLiteral(", "));
     const bool found = std::any_of(depends.begin(), depends.end(), [&](const QString &entry) {
@@ -193,12 +197,14 @@ void PackageTest::holdsTheInstalledFiles_data()
     for (const char *program : {"fux0809", "fuxctl", "fux-dataserver"})
         QTest::newRow(program) << QStringLiteral("usr/bin/%1").arg(QLatin1String(program)) << true;
     for (int league : {0, 1})
-        QTest::addRow("season %d", league) << QStringLiteral("usr/share/fux0809/seasons/league%1.txt").arg(league) << false;
+        QTest::addRow("season %d", league)
+            << QStringLiteral("usr/share/fux0809/seasons/league%1.txt").arg(league) << false;
     QTest::newRow("desktop entry") << QStringLiteral("usr/share/applications/%1.desktop").arg(AppId) << false;
     QTest::newRow("metainfo") << QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(AppId) << false;
     QTest::newRow("user unit") << QStringLiteral("usr/lib/systemd/user/fux-dataserver.service") << false;
     for (const char *page : {"fuxctl", "fux-dataserver"})
-        QTest::addRow("man page %s", page) << QStringLiteral("usr/share/man/man1/%1.1.gz").arg(QLatin1String(page)) << false;
+        QTest::addRow("man page %s", page)
+            << QStringLiteral("usr/share/man/man1/%1.1.gz").arg(QLatin1String(page)) << false;
 }
 
 void PackageTest::holdsTheInstalledFiles()
@@ -290,8 +296,9 @@ void PackageTest::metainfoIsValid()
 {
     // appstreamcli accepts the metainfo without warnings; it carries the release, a captioned screenshot and the desktop entry.
     const QString path = unpacked(QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(AppId));
-    const Run run = runProgram(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                                                QStringLiteral("--no-color"), path});
+    const Run run =
+        runProgram(QStringLiteral("appstreamcli"),
+                   {QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--no-color"), path});
     QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
     static const QRegularExpression complaint(QStringLiteral("^[WE]: "), QRegularExpression::MultilineOption);
     QVERIFY2(!complaint.match(run.out + run.err).hasMatch(), qPrintable(run.out + run.err));
@@ -336,8 +343,9 @@ void PackageTest::manPagesCoverTheirTool()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("100"));
-    const Run page = runProgram(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"),
-                                                        unpacked(QStringLiteral("usr/share/man/man1/%1.1.gz").arg(tool))},
+    const Run page = runProgram(QStringLiteral("man"),
+                                {QStringLiteral("--warnings"), QStringLiteral("-l"),
+                                 unpacked(QStringLiteral("usr/share/man/man1/%1.1.gz").arg(tool))},
                                 env);
     QCOMPARE(page.exitCode, 0);
     QCOMPARE(page.err, QString());
@@ -350,8 +358,9 @@ void PackageTest::manPagesCoverTheirTool()
     int count = 0;
     while (entries.hasNext()) {
         const QString name = entries.next().captured(1);
-        QVERIFY2(page.out.contains(QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|,|$)").arg(QRegularExpression::escape(name)),
-                                                      QRegularExpression::MultilineOption)),
+        QVERIFY2(page.out.contains(
+                     QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|,|$)").arg(QRegularExpression::escape(name)),
+                                        QRegularExpression::MultilineOption)),
                  qPrintable(name));
         ++count;
     }
@@ -361,10 +370,10 @@ void PackageTest::manPagesCoverTheirTool()
 void PackageTest::userUnitRunsTheServerOnTheDefaultAddress()
 {
     // The systemd user unit starts the installed server on the port the program asks by default.
-    const QString unit = QString::fromUtf8(fileBytes(unpacked(QStringLiteral("usr/lib/systemd/user/fux-dataserver.service"))));
-    const QRegularExpressionMatch exec = QRegularExpression(QStringLiteral("^ExecStart=(\\S+) (.*)$"),
-                                                            QRegularExpression::MultilineOption)
-                                             .match(unit);
+    const QString unit =
+        QString::fromUtf8(fileBytes(unpacked(QStringLiteral("usr/lib/systemd/user/fux-dataserver.service"))));
+    const QRegularExpressionMatch exec =
+        QRegularExpression(QStringLiteral("^ExecStart=(\\S+) (.*)$"), QRegularExpression::MultilineOption).match(unit);
     QVERIFY2(exec.hasMatch(), qPrintable(unit));
     QCOMPARE(exec.captured(1), QStringLiteral("/usr/bin/fux-dataserver"));
     QVERIFY(m_contents.contains(QStringLiteral(".") + exec.captured(1)));
@@ -380,7 +389,8 @@ void PackageTest::unpackedToolsAnswerHelpAndVersion_data()
     QTest::addColumn<QString>("expected");
     for (const char *name : {"fuxctl", "fux-dataserver"}) {
         const QString tool = QString::fromLatin1(name);
-        QTest::addRow("%s --version", name) << tool << QStringLiteral("--version") << tool + QLatin1Char(' ') + ProgramVersion;
+        QTest::addRow("%s --version", name)
+            << tool << QStringLiteral("--version") << tool + QLatin1Char(' ') + ProgramVersion;
         QTest::addRow("%s --help", name) << tool << QStringLiteral("--help") << QStringLiteral("--version");
     }
 }
@@ -402,7 +412,8 @@ void PackageTest::unpackedServerFindsItsSeasons()
     const Run run = runProgram(unpacked(QStringLiteral("usr/bin/fux-dataserver")), {QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
     for (int league : {0, 1}) {
-        const QString file = QDir::cleanPath(unpacked(QStringLiteral("usr/share/fux0809/seasons/league%1.txt").arg(league)));
+        const QString file =
+            QDir::cleanPath(unpacked(QStringLiteral("usr/share/fux0809/seasons/league%1.txt").arg(league)));
         QVERIFY2(run.out.contains(QStringLiteral("real 2008/09 results (%1)").arg(file)), qPrintable(run.out));
     }
     QCOMPARE(run.out.count(QStringLiteral("generated season")), 4);
@@ -417,16 +428,20 @@ void PackageTest::unpackedToolDownloadsTheRealTable()
     const QString fuxctl = unpacked(QStringLiteral("usr/bin/fuxctl"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment(); // holds the temporary home
     env.insert(QStringLiteral("FUX_TODAY"), QStringLiteral("2009-06-30"));
-    const Run set = runProgram(fuxctl, {QStringLiteral("set"), QStringLiteral("Server"), QStringLiteral("Host"), server.hostAndPort()}, env);
+    const Run set = runProgram(
+        fuxctl, {QStringLiteral("set"), QStringLiteral("Server"), QStringLiteral("Host"), server.hostAndPort()}, env);
     QCOMPARE(set.exitCode, 0);
-    const Run download = runProgram(fuxctl, {QStringLiteral("download"), QStringLiteral("--league"), QStringLiteral("0")}, env);
+    const Run download =
+        runProgram(fuxctl, {QStringLiteral("download"), QStringLiteral("--league"), QStringLiteral("0")}, env);
     QVERIFY2(download.exitCode == 0, qPrintable(download.err));
 
-    const Run report = runProgram(fuxctl, {QStringLiteral("report"), QStringLiteral("--league"), QStringLiteral("0"),
-                                           QStringLiteral("--matchday"), QStringLiteral("34"), QStringLiteral("--table")},
+    const Run report = runProgram(fuxctl,
+                                  {QStringLiteral("report"), QStringLiteral("--league"), QStringLiteral("0"),
+                                   QStringLiteral("--matchday"), QStringLiteral("34"), QStringLiteral("--table")},
                                   env);
     QVERIFY2(report.exitCode == 0, qPrintable(report.err));
-    static const QRegularExpression row(QStringLiteral("^\\s*\\d+\\.\\(\\s*\\d+\\) .*$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression row(QStringLiteral("^\\s*\\d+\\.\\(\\s*\\d+\\) .*$"),
+                                        QRegularExpression::MultilineOption);
     QStringList shown;
     for (QRegularExpressionMatchIterator rows = row.globalMatch(report.out); rows.hasNext();)
         shown << rows.next().captured(0).simplified();
