@@ -65,8 +65,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(ProgramVersion);
 
     QCommandLineParser parser;
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
+    parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
                                         QStringLiteral("N"), QString::number(DefaultServerPort));
     const QCommandLineOption modeOption(QStringLiteral("mode"),
@@ -76,8 +76,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption newsOption(QStringLiteral("news"), QStringLiteral("The news line."),
                                         QStringLiteral("TEXT"), DefaultNewsText);
     const QCommandLineOption latestVersionOption(QStringLiteral("latest-version"),
-                                           QStringLiteral("The newest program version on offer."),
-                                           QStringLiteral("TEXT"), ProgramVersion);
+                                                 QStringLiteral("The newest program version on offer."),
+                                                 QStringLiteral("TEXT"), ProgramVersion);
     const QCommandLineOption seasonDirOption(QStringLiteral("season-dir"),
                                              QStringLiteral("Serve DIR/leagueN.txt (N = 0..5) where present."),
                                              QStringLiteral("DIR"));
@@ -85,24 +85,16 @@ int main(int argc, char *argv[])
                                          QStringLiteral("Withhold results of matches from this day on."),
                                          QStringLiteral("YYYY-MM-DD"));
     parser.addOptions({portOption, modeOption, newsOption, latestVersionOption, seasonDirOption, todayOption});
-    if (!parser.parse(QCoreApplication::arguments()))
-        return failStart(parser.errorText());
-    if (parser.isSet(versionOption))
-        parser.showVersion();
-
-    QString seasonDir;
-    if (parser.isSet(seasonDirOption)) {
-        seasonDir = parser.value(seasonDirOption);
-        if (!QDir(seasonDir).exists())
-            return failStart(QStringLiteral("season directory %1 does not exist").arg(seasonDir));
-    }
+    // --help names the files this very call would serve, so --season-dir is
+    // read before the options are processed.
+    parser.parse(QCoreApplication::arguments());
     const QString shippedDir = shippedSeasonsDir();
-    if (parser.isSet(helpOption)) {
-        // The overview names the files this very call would serve.
-        parser.setApplicationDescription(QStringLiteral("The data server of FUX 08/09 on 127.0.0.1.\n\n")
-                                         + seasonOverview(SeasonSource({seasonDir, shippedDir}), shippedDir));
-        parser.showHelp();
-    }
+    const QString seasonDir = parser.value(seasonDirOption);
+    parser.setApplicationDescription(QStringLiteral("The data server of FUX 08/09 on 127.0.0.1.\n\n")
+                                     + seasonOverview(SeasonSource({seasonDir, shippedDir}), shippedDir));
+    parser.process(app);
+    if (!seasonDir.isEmpty() && !QDir(seasonDir).exists())
+        return failStart(QStringLiteral("season directory %1 does not exist").arg(seasonDir));
 
     bool portOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);

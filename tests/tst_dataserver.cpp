@@ -380,6 +380,7 @@ void DataServerTest::helpAndVersion_data()
     QTest::newRow("-h") << QStringLiteral("-h") << QStringLiteral("--season-dir <DIR>");
     QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("fux-dataserver ") + ProgramVersion;
     QTest::newRow("-v") << QStringLiteral("-v") << QStringLiteral("fux-dataserver ") + ProgramVersion;
+    QTest::newRow("--help-all") << QStringLiteral("--help-all") << QStringLiteral("--qwindowtitle <title>");
 }
 
 void DataServerTest::helpAndVersion()
