@@ -18,7 +18,7 @@ FUX_PACKAGES=(
   fonts-liberation
   xvfb xauth x11-utils
   tinyproxy poppler-utils chromium
-  dpkg-dev file desktop-file-utils appstream man-db
+  dpkg-dev file desktop-file-utils appstream man-db systemd
 )
 
 fux_sudo() {

@@ -101,6 +101,7 @@ private slots:
     void manPagesCoverTheirTool_data();
     void manPagesCoverTheirTool();
     void userUnitRunsTheServerOnTheDefaultAddress();
+    void userUnitPassesSystemdAnalyze();
     void unpackedToolsAnswerHelpAndVersion_data();
     void unpackedToolsAnswerHelpAndVersion();
     void unpackedServerFindsItsSeasons();
@@ -380,6 +381,26 @@ void PackageTest::userUnitRunsTheServerOnTheDefaultAddress()
     QCOMPARE(exec.captured(2), QStringLiteral("--port %1").arg(DefaultServerPort));
     QCOMPARE(DefaultServerHost, QStringLiteral("127.0.0.1:%1").arg(DefaultServerPort));
     QVERIFY(unit.contains(QStringLiteral("\nWantedBy=default.target\n")));
+}
+
+void PackageTest::userUnitPassesSystemdAnalyze()
+{
+    // systemd-analyze verify --user finds nothing to say about the unit, its command and its man page taken from the unpacked package.
+    QTemporaryDir units, runtime;
+    QVERIFY(units.isValid() && runtime.isValid());
+    QString unit = QString::fromUtf8(fileBytes(unpacked(QStringLiteral("usr/lib/systemd/user/fux-dataserver.service"))));
+    unit.replace(QStringLiteral("ExecStart=/usr/"), QStringLiteral("ExecStart=%1/usr/").arg(m_root.path()));
+    QFile copy(units.filePath(QStringLiteral("fux-dataserver.service")));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write(unit.toUtf8());
+    copy.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("MANPATH"), unpacked(QStringLiteral("usr/share/man")));
+    const Run run = runProgram(QStringLiteral("systemd-analyze"),
+                               {QStringLiteral("verify"), QStringLiteral("--user"), copy.fileName()}, env);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out + run.err, QString());
 }
 
 void PackageTest::unpackedToolsAnswerHelpAndVersion_data()
