@@ -106,6 +106,7 @@ private slots:
     void unpackedToolsAnswerHelpAndVersion();
     void unpackedServerFindsItsSeasons();
     void unpackedToolDownloadsTheRealTable();
+    void unpackedProgramLoadsEveryLeague();
 
 private:
     QString unpacked(const QString &path) const { return m_root.filePath(path); }
@@ -480,6 +481,34 @@ void PackageTest::unpackedToolDownloadsTheRealTable()
         static const QRegularExpression previousRank(QStringLiteral("^(\\d+)\\.\\(\\s*\\d+\\)"));
         const QString actual = QString(shown.at(r)).replace(previousRank, QStringLiteral("\\1."));
         QCOMPARE(actual, expected);
+    }
+}
+
+void PackageTest::unpackedProgramLoadsEveryLeague()
+{
+    // The unpacked program starts against the unpacked server, loads all six leagues into its store and paints its window.
+    test::TemporaryConfigHome home;
+    test::DataServerProcess server;
+    QVERIFY2(server.start(unpacked(QStringLiteral("usr/bin/fux-dataserver"))), qPrintable(server.errorText()));
+    const QString fuxctl = unpacked(QStringLiteral("usr/bin/fuxctl"));
+    const Run set =
+        runProgram(fuxctl, {QStringLiteral("set"), QStringLiteral("Server"), QStringLiteral("Host"), server.hostAndPort()});
+    QCOMPARE(set.exitCode, 0);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("FUX_TODAY"), QStringLiteral("2008-11-01"));
+    env.insert(QStringLiteral("FUX_EXIT_AFTER_PAINT"), QStringLiteral("main")); // quits once the window has painted
+    const Run program = runProgram(unpacked(QStringLiteral("usr/bin/fux0809")), {}, env);
+    QVERIFY2(program.exitCode == 0, qPrintable(program.err));
+
+    for (int league = 0; league < 6; ++league) {
+        const Run cache = runProgram(fuxctl, {QStringLiteral("cache"), QStringLiteral("--league"), QString::number(league)});
+        QCOMPARE(cache.exitCode, 0);
+        QVERIFY(cache.out.count(QLatin1Char('|')) > 300);
+        if (league == 0) // the real opening match of the season
+            QVERIFY2(cache.out.startsWith(QStringLiteral("Wahr;15.08.08 20:30;2;2;Hamburger SV;Bayern M\u00fcnchen|")),
+                     qPrintable(cache.out.left(80)));
     }
 }
 
