@@ -6,8 +6,10 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 #include <memory>
@@ -39,8 +41,14 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fux0809"));
-    // Message boxes and file dialogs show the program's icon as well.
-    QApplication::setWindowIcon(fux::ui::ProgramIcon());
+    // Ties the windows to the installed desktop entry; its icon is the logo,
+    // which is drawn when no icon theme holds it (a run from the build tree).
+    // Message boxes and file dialogs show it as well.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.fux_rasenschau.fux0809"));
+    QIcon icon = QIcon::fromTheme(QStringLiteral("example.fux_rasenschau.fux0809"));
+    if (icon.isNull())
+        icon = fux::ui::ProgramIcon();
+    QApplication::setWindowIcon(icon);
     // Qt's own file and print dialogs speak the program's language.
     QTranslator qtGerman;
     if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -11,16 +11,16 @@
 
 namespace fux::bench {
 
-// The real season file of league 0 or 1 beside the repository; empty when absent.
+// The real season file of league 0 or 1 the data server ships; empty when unreadable.
 inline QString RealSeasonText(int league)
 {
-    QFile file(QStringLiteral(FUX_SHARED_SEASONS "/league%1.txt").arg(league));
+    QFile file(QStringLiteral(FUX_REAL_SEASONS "/league%1.txt").arg(league));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromLatin1(file.readAll()).trimmed();
 }
 
-// That season parsed into fresh season data (empty when the file is absent).
+// That season parsed into fresh season data (empty when the file is unreadable).
 inline SeasonData RealSeason(int league)
 {
     SeasonData season;

@@ -25,7 +25,7 @@ QString programPath()
 
 QString seasonText(int league)
 {
-    QFile file(QStringLiteral(FUX_SHARED_SEASONS) + QStringLiteral("/league%1.txt").arg(league));
+    QFile file(QStringLiteral(FUX_REAL_SEASONS) + QStringLiteral("/league%1.txt").arg(league));
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
 }
 

@@ -19,6 +19,7 @@ FUX_PACKAGES=(
   xvfb xauth x11-utils
   tinyproxy poppler-utils chromium
   python3-icalendar tzdata
+  dpkg-dev file desktop-file-utils appstream man-db systemd
 )
 
 fux_sudo() {

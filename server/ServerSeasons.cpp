@@ -2,7 +2,9 @@
 
 #include "data/Windows1252.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -281,8 +283,8 @@ int32_t SeasonStamp(const QString &serverText)
     return stamp == 0 ? 1 : stamp;
 }
 
-SeasonSource::SeasonSource(QString seasonDir, QDate today)
-    : m_seasonDir(std::move(seasonDir))
+SeasonSource::SeasonSource(QStringList seasonDirs, QDate today)
+    : m_seasonDirs(std::move(seasonDirs))
     , m_today(today)
 {
 }
@@ -295,12 +297,27 @@ LeagueSeason SeasonSource::season(LeagueId league) const
     return result;
 }
 
+QString SeasonSource::seasonFile(LeagueId league) const
+{
+    if (league < 0 || league >= LeagueCount)
+        return {};
+    for (const QString &dir : m_seasonDirs) {
+        if (dir.isEmpty())
+            continue;
+        const QString path = QDir(dir).filePath(QStringLiteral("league%1.txt").arg(league));
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
 QString SeasonSource::seasonText(LeagueId league) const
 {
     // A bigger file is no season; the program would refuse it anyway.
     constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
-    if (!m_seasonDir.isEmpty()) {
-        QFile file(m_seasonDir + QStringLiteral("/league%1.txt").arg(league));
+    const QString path = seasonFile(league);
+    if (!path.isEmpty()) {
+        QFile file(path);
         if (file.open(QIODevice::ReadOnly) && file.size() <= MaxFileBytes) {
             QString text = fromWindows1252(file.read(MaxFileBytes));
             // The reply is one line.

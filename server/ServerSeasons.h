@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -53,20 +54,24 @@ struct LeagueSeason
     int32_t stamp = 1;
 };
 
-// The seasons of all six leagues: the built-in ones, or "leagueN.txt" files
-// of a directory where present, read anew on every request so that a file
-// changed on disk is served at once. today, when valid, withholds results.
+// The seasons of all six leagues: league N from "leagueN.txt" of the first
+// directory that holds one (the user's --season-dir before the shipped real
+// seasons), else the built-in season. Files are read anew on every request,
+// so a file changed on disk is served at once. today, when valid, withholds
+// results.
 class SeasonSource final
 {
 public:
-    explicit SeasonSource(QString seasonDir = {}, QDate today = {});
+    explicit SeasonSource(QStringList seasonDirs = {}, QDate today = {});
 
     LeagueSeason season(LeagueId league) const;
+    // The file league N is served from; empty when it gets the built-in season.
+    QString seasonFile(LeagueId league) const;
 
 private:
     QString seasonText(LeagueId league) const;
 
-    QString m_seasonDir;
+    QStringList m_seasonDirs;
     QDate m_today;
 };
 

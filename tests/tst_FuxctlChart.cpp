@@ -80,15 +80,12 @@ void FuxctlChartTest::initTestCase()
     test::GenerateFullSeason(madeUp, 2, 7);
     test::UnplayAfter(madeUp, 2, 25);
     cacheSeason(2, madeUp);
-    const QString real = test::realSeasonText(0);
-    if (!real.isEmpty()) {
-        SeasonData season;
-        Standings table;
-        SilentStatusProgress status;
-        ParseSeason(season, table, real, status, 0);
-        test::UnplayAfter(season, 0, 25);
-        cacheSeason(0, season);
-    }
+    SeasonData season;
+    Standings table;
+    SilentStatusProgress status;
+    ParseSeason(season, table, test::realSeasonText(0), status, 0);
+    test::UnplayAfter(season, 0, 25);
+    cacheSeason(0, season);
 }
 
 void FuxctlChartTest::drawsChartOfCachedSeason_data()
@@ -97,11 +94,10 @@ void FuxctlChartTest::drawsChartOfCachedSeason_data()
     QTest::addColumn<QString>("club");
     QTest::addColumn<QString>("today");
     QTest::addColumn<int>("lastBegun");
-    QTest::addColumn<bool>("real");
-    QTest::newRow("Hertha BSC after matchday 25") << LeagueId(0) << "9" << "2009-03-23" << 25 << true;
-    QTest::newRow("club by name") << LeagueId(0) << "Bayern München" << "2009-03-23" << 25 << true;
-    QTest::newRow("3. Bundesliga club after matchday 25") << LeagueId(2) << "Dynamo Dresden" << "2009-02-02" << 25 << false;
-    QTest::newRow("3. Bundesliga before the season") << LeagueId(2) << "0" << "2008-07-01" << 0 << false;
+    QTest::newRow("Hertha BSC after matchday 25") << LeagueId(0) << "9" << "2009-03-23" << 25;
+    QTest::newRow("club by name") << LeagueId(0) << "Bayern München" << "2009-03-23" << 25;
+    QTest::newRow("3. Bundesliga club after matchday 25") << LeagueId(2) << "Dynamo Dresden" << "2009-02-02" << 25;
+    QTest::newRow("3. Bundesliga before the season") << LeagueId(2) << "0" << "2008-07-01" << 0;
 }
 
 void FuxctlChartTest::drawsChartOfCachedSeason()
@@ -111,9 +107,6 @@ void FuxctlChartTest::drawsChartOfCachedSeason()
     QFETCH(QString, club);
     QFETCH(QString, today);
     QFETCH(int, lastBegun);
-    QFETCH(bool, real);
-    if (real && test::sharedSeasonsDir().isEmpty())
-        QSKIP("the real season is not available");
     const QString png = m_out.filePath(QStringLiteral("%1.png").arg(QTest::currentDataTag()));
     QString errors;
     QCOMPARE(runFuxctl({QStringLiteral("--league"), QString::number(league), QStringLiteral("--club"), club,

@@ -141,8 +141,7 @@ void CalendarTest::readByAnIndependentParser()
     // time, summer and winter), 105 minutes long, with its result when played.
     QFETCH(LeagueId, league);
     const std::unique_ptr<SeasonData> season = realSeason(league);
-    if (!season)
-        QSKIP("the real 2008/09 seasons are not present");
+    QVERIFY2(season, "the shipped real seasons cannot be read");
     const QDateTime stamp(QDate(2009, 6, 1), QTime(12, 0), Qt::UTC);
     const QByteArray calendar = FixturesCalendar(*season, league, -1, stamp);
     QVERIFY(!calendar.contains("\r\n\r\n"));
@@ -187,8 +186,7 @@ void CalendarTest::readByAnIndependentParser()
 void CalendarTest::uidStaysWhenTheResultArrives()
 {
     const std::unique_ptr<SeasonData> season = realSeason(0);
-    if (!season)
-        QSKIP("the real 2008/09 seasons are not present");
+    QVERIFY2(season, "the shipped real seasons cannot be read");
     const QDateTime stamp(QDate(2008, 9, 1), QTime(8, 0), Qt::UTC);
     SeasonData before = *season;
     Match &match = before(3, 0, 10);
@@ -211,8 +209,7 @@ void CalendarTest::oneClubsFixtures()
 {
     // One club's calendar holds its 34 matches, home and away.
     const std::unique_ptr<SeasonData> season = realSeason(0);
-    if (!season)
-        QSKIP("the real 2008/09 seasons are not present");
+    QVERIFY2(season, "the shipped real seasons cannot be read");
     const QByteArray calendar = FixturesCalendar(*season, 0, 4, QDateTime(QDate(2009, 1, 1), QTime(0, 0), Qt::UTC));
     const QStringList events = readWithIcalendar(calendar);
     QCOMPARE(events.size(), 34);

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -223,8 +224,12 @@ private slots:
     void refusesToStartWithBadOptions();
     void refusesToStartOnABusyPort();
 
-    void leagueRepliesDecodeToTheBuiltInSeason_data();
-    void leagueRepliesDecodeToTheBuiltInSeason();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void helpNamesTheSeasonOfEveryLeague();
+
+    void leagueRepliesDecodeToTheDefaultSeason_data();
+    void leagueRepliesDecodeToTheDefaultSeason();
     void unchangedMarkerOnlyForTheCurrentStamp_data();
     void unchangedMarkerOnlyForTheCurrentStamp();
     void refusedMarkerForForeignAgents_data();
@@ -245,7 +250,7 @@ private slots:
     void malformedRequestsDoNotStopTheServer_data();
     void malformedRequestsDoNotStopTheServer();
 
-    void realSeasonsFromSeasonDirectory();
+    void seasonDirectoryOverridesPerLeague();
     void todayWithholdsResults_data();
     void todayWithholdsResults();
     void changedFileGetsNewStamp();
@@ -367,23 +372,74 @@ void DataServerTest::refusesToStartOnABusyPort()
     QVERIFY(process.readAllStandardError().contains(QByteArray::number(holder.serverPort())));
 }
 
-void DataServerTest::leagueRepliesDecodeToTheBuiltInSeason_data()
+void DataServerTest::helpAndVersion_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("Usage: ");
+    QTest::newRow("-h") << QStringLiteral("-h") << QStringLiteral("--season-dir <DIR>");
+    QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("fux-dataserver ") + ProgramVersion;
+    QTest::newRow("-v") << QStringLiteral("-v") << QStringLiteral("fux-dataserver ") + ProgramVersion;
+    QTest::newRow("--help-all") << QStringLiteral("--help-all") << QStringLiteral("--qwindowtitle <title>");
+}
+
+void DataServerTest::helpAndVersion()
+{
+    // --help and --version answer on stdout and end the server with status 0 before it listens.
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+    QProcess process;
+    process.start(QStringLiteral(FUX_DATASERVER_PATH), {option});
+    QVERIFY(process.waitForFinished(15000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(out.contains(expected), qPrintable(out));
+    QVERIFY(!out.contains(QStringLiteral("listening")));
+}
+
+void DataServerTest::helpNamesTheSeasonOfEveryLeague()
+{
+    // --help tells which league serves the shipped real results, which a season file and which a generated season.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile own(dir.filePath(QStringLiteral("league3.txt")));
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.write(BuiltInSeasonText(3).toLatin1());
+    own.close();
+    QProcess process;
+    process.start(QStringLiteral(FUX_DATASERVER_PATH), {QStringLiteral("--season-dir"), dir.path(), QStringLiteral("--help")});
+    QVERIFY(process.waitForFinished(15000));
+    QCOMPARE(process.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QStringList expected{QStringLiteral("real 2008/09 results"), QStringLiteral("real 2008/09 results"),
+                               QStringLiteral("generated season"), QStringLiteral("season file ") + own.fileName(),
+                               QStringLiteral("generated season"), QStringLiteral("generated season")};
+    for (LeagueId league = 0; league < LeagueCount; ++league) {
+        const QString prefix = QStringLiteral("  league %1  %2").arg(league).arg(LeagueName(league, true));
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(prefix); });
+        QVERIFY2(line != lines.end(), qPrintable(prefix));
+        QVERIFY2(line->contains(expected[league]), qPrintable(*line));
+    }
+}
+
+void DataServerTest::leagueRepliesDecodeToTheDefaultSeason_data()
 {
     QTest::addColumn<int>("league");
     for (int league = 0; league < LeagueCount; ++league)
         QTest::newRow(qPrintable(LeagueName(league, false))) << league;
 }
 
-void DataServerTest::leagueRepliesDecodeToTheBuiltInSeason()
+void DataServerTest::leagueRepliesDecodeToTheDefaultSeason()
 {
-    // l = league + 1 with stamp 0 gives the toggled built-in season, one line, its stamp after "<>".
+    // l = league + 1 with stamp 0 gives the toggled season, one line, its stamp after "<>": the real one in the 1. and 2. Bundesliga, the built-in one elsewhere.
     QFETCH(int, league);
     const HttpReply reply = get(m_server.url(leagueQuery(league + 1, 0)));
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.contentType, QByteArrayLiteral("text/plain; charset=windows-1252"));
     const DecodedSeason season = decodeLeagueReply(reply.body);
     QCOMPARE(season.problem, QString());
-    QCOMPARE(season.text, BuiltInSeasonText(league));
+    QCOMPARE(season.text, league < 2 ? test::realSeasonText(league) : BuiltInSeasonText(league));
     QCOMPARE(season.stamp, qint64(SeasonStamp(season.text)));
 
     QString problem;
@@ -677,20 +733,27 @@ void DataServerTest::malformedRequestsDoNotStopTheServer()
     QCOMPARE(fetchSeason(m_server, 1).problem, QString());
 }
 
-void DataServerTest::realSeasonsFromSeasonDirectory()
+void DataServerTest::seasonDirectoryOverridesPerLeague()
 {
-    // --season-dir serves leagueN.txt where present and the built-in season elsewhere.
-    const QString dir = test::sharedSeasonsDir();
-    if (dir.isEmpty())
-        QSKIP("the real seasons are not available");
+    // --season-dir serves leagueN.txt where present; the other leagues keep the real or built-in season.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ownFirst = WithholdResults(BuiltInSeasonText(0), QDate(2008, 9, 1));
+    const QString ownThird = WithholdResults(BuiltInSeasonText(2), QDate(2009, 3, 1));
+    for (const auto &[league, text] : {std::pair{0, ownFirst}, std::pair{2, ownThird}}) {
+        QFile file(dir.filePath(QStringLiteral("league%1.txt").arg(league)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toLatin1());
+    }
     ServerProcess server;
-    QVERIFY(server.startOnFreePort({QStringLiteral("--season-dir"), dir}));
+    QVERIFY(server.startOnFreePort({QStringLiteral("--season-dir"), dir.path()}));
+    const QStringList expected{ownFirst, test::realSeasonText(1), ownThird,
+                               BuiltInSeasonText(3), BuiltInSeasonText(4), BuiltInSeasonText(5)};
     for (int league = 0; league < LeagueCount; ++league) {
         const DecodedSeason season = fetchSeason(server, league + 1);
         QCOMPARE(season.problem, QString());
-        const QString expected = league < 2 ? test::realSeasonText(league) : BuiltInSeasonText(league);
-        QCOMPARE(season.text, expected);
-        QCOMPARE(season.stamp, qint64(SeasonStamp(expected)));
+        QCOMPARE(season.text, expected[league]);
+        QCOMPARE(season.stamp, qint64(SeasonStamp(expected[league])));
         QString problem;
         const auto fixtures = parseServerForm(season.text, &problem);
         QVERIFY2(fixtures, qPrintable(problem));
@@ -700,31 +763,25 @@ void DataServerTest::realSeasonsFromSeasonDirectory()
 
 void DataServerTest::todayWithholdsResults_data()
 {
-    QTest::addColumn<bool>("realSeason");
     QTest::addColumn<int>("league");
     QTest::addColumn<QDate>("today");
-    QTest::newRow("built-in, winter break") << false << 0 << QDate(2009, 1, 1);
-    QTest::newRow("built-in 3. Bundesliga, spring") << false << 2 << QDate(2009, 4, 4);
-    QTest::newRow("built-in, before the season") << false << 5 << QDate(2008, 7, 1);
-    QTest::newRow("built-in, after the season") << false << 3 << QDate(2009, 6, 30);
-    QTest::newRow("real, autumn") << true << 0 << QDate(2008, 10, 1);
-    QTest::newRow("real 2. Bundesliga, on a matchday") << true << 1 << QDate(2009, 3, 15);
+    QTest::newRow("built-in, winter break") << 4 << QDate(2009, 1, 1);
+    QTest::newRow("built-in 3. Bundesliga, spring") << 2 << QDate(2009, 4, 4);
+    QTest::newRow("built-in, before the season") << 5 << QDate(2008, 7, 1);
+    QTest::newRow("built-in, after the season") << 3 << QDate(2009, 6, 30);
+    QTest::newRow("real, autumn") << 0 << QDate(2008, 10, 1);
+    QTest::newRow("real, 1 November 2008") << 0 << QDate(2008, 11, 1);
+    QTest::newRow("real 2. Bundesliga, on a matchday") << 1 << QDate(2009, 3, 15);
+    QTest::newRow("real, after the season") << 1 << QDate(2009, 6, 30);
 }
 
 void DataServerTest::todayWithholdsResults()
 {
     // --today keeps the fixtures but drops the results of matches kicked off on or after that day.
-    QFETCH(bool, realSeason);
     QFETCH(int, league);
     QFETCH(QDate, today);
-    QStringList options{QStringLiteral("--today"), today.toString(Qt::ISODate)};
-    if (realSeason) {
-        if (test::sharedSeasonsDir().isEmpty())
-            QSKIP("the real seasons are not available");
-        options << QStringLiteral("--season-dir") << test::sharedSeasonsDir();
-    }
     ServerProcess server;
-    QVERIFY(server.startOnFreePort(options));
+    QVERIFY(server.startOnFreePort({QStringLiteral("--today"), today.toString(Qt::ISODate)}));
     const DecodedSeason season = fetchSeason(server, league + 1);
     QCOMPARE(season.problem, QString());
     QString problem;
@@ -738,13 +795,13 @@ void DataServerTest::todayWithholdsResults()
         QCOMPARE(fixture.awayGoals >= 0, before);
         played += before ? 1 : 0;
     }
-    const QString full = realSeason ? test::realSeasonText(league) : BuiltInSeasonText(league);
+    const QString full = league < 2 ? test::realSeasonText(league) : BuiltInSeasonText(league);
     QCOMPARE(season.stamp == SeasonStamp(full), played == fixtures->size());
 }
 
 void DataServerTest::changedFileGetsNewStamp()
 {
-    // A season file changed on disk is served at once under a new stamp; a removed one gives way to the built-in season.
+    // A season file changed on disk is served at once under a new stamp; a removed one gives way to the shipped real season.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("league0.txt"));
@@ -771,14 +828,14 @@ void DataServerTest::changedFileGetsNewStamp()
     QCOMPARE(get(server.url(leagueQuery(1, second.stamp))).body, UnchangedMarker.toLatin1());
 
     QVERIFY(QFile::remove(path));
-    const DecodedSeason builtIn = fetchSeason(server, 1, second.stamp);
-    QCOMPARE(builtIn.text, BuiltInSeasonText(0));
-    QCOMPARE(builtIn.stamp, qint64(SeasonStamp(BuiltInSeasonText(0))));
+    const DecodedSeason shipped = fetchSeason(server, 1, second.stamp);
+    QCOMPARE(shipped.text, test::realSeasonText(0));
+    QCOMPARE(shipped.stamp, qint64(SeasonStamp(test::realSeasonText(0))));
 }
 
 void DataServerTest::builtInSeasonIsDoubleRoundRobin_data()
 {
-    leagueRepliesDecodeToTheBuiltInSeason_data();
+    leagueRepliesDecodeToTheDefaultSeason_data();
 }
 
 void DataServerTest::builtInSeasonIsDoubleRoundRobin()
@@ -806,7 +863,7 @@ void DataServerTest::builtInSeasonIsDoubleRoundRobin()
 
 void DataServerTest::builtInSeasonKicksOffOnUsualDays_data()
 {
-    leagueRepliesDecodeToTheBuiltInSeason_data();
+    leagueRepliesDecodeToTheDefaultSeason_data();
 }
 
 void DataServerTest::builtInSeasonKicksOffOnUsualDays()
@@ -840,7 +897,7 @@ void DataServerTest::builtInSeasonKicksOffOnUsualDays()
 
 void DataServerTest::builtInSeasonHasHomeAdvantage_data()
 {
-    leagueRepliesDecodeToTheBuiltInSeason_data();
+    leagueRepliesDecodeToTheDefaultSeason_data();
 }
 
 void DataServerTest::builtInSeasonHasHomeAdvantage()

@@ -48,7 +48,7 @@ struct FinalRow
 QList<FinalRow> publishedFinalTable(int league)
 {
     QList<FinalRow> rows;
-    QFile file(test::sharedSeasonsDir() + QStringLiteral("/final-league%1.tsv").arg(league));
+    QFile file(test::finalTablePath(league));
     if (!file.open(QIODevice::ReadOnly))
         return rows;
     for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -148,12 +148,10 @@ private slots:
     void statisticsOfTheShownLeague();
 
 private:
-    // The program against the bundled data server with the real 1. and 2.
-    // Bundesliga where they are at hand; the other leagues are the server's own.
+    // The program against the bundled data server as it comes: the real 1.
+    // and 2. Bundesliga, the other leagues generated.
     ui::frmMain &start(MainWindowRig &rig);
     QPushButton *button(MainWindowRig &rig, const char *name) { return rig.control<QPushButton>(QString::fromLatin1(name)); }
-
-    bool m_real = false;
 };
 
 void EndToEndTest::initTestCase()
@@ -161,7 +159,6 @@ void EndToEndTest::initTestCase()
 #ifndef FUX_DATASERVER_PATH
     QSKIP("fux-dataserver is not built");
 #endif
-    m_real = !test::sharedSeasonsDir().isEmpty() && publishedFinalTable(0).size() == 18;
 }
 
 void EndToEndTest::init()
@@ -171,10 +168,7 @@ void EndToEndTest::init()
 
 ui::frmMain &EndToEndTest::start(MainWindowRig &rig)
 {
-    QStringList args;
-    if (m_real)
-        args << QStringLiteral("--season-dir") << test::sharedSeasonsDir();
-    if (!rig.startServer(args))
+    if (!rig.startServer())
         qFatal("fux-dataserver did not start: %s", qPrintable(rig.serverError));
     return rig.start();
 }
@@ -194,15 +188,14 @@ void EndToEndTest::firstStartShowsTheLeague()
 
     const QStringList table = shownTable(rig);
     QCOMPARE(table.size(), 18);
-    if (m_real) {
-        const QList<FinalRow> published = publishedFinalTable(0);
-        for (int r = 0; r < 18; ++r) {
-            QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_%1").arg(r))->text(), published[r].name);
-            QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTPoints_%1").arg(r))->text(), published[r].points);
-        }
-        QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_0"))->currentText().left(13),
-                 QStringLiteral("34. Spieltag "));
+    const QList<FinalRow> published = publishedFinalTable(0);
+    QCOMPARE(published.size(), 18);
+    for (int r = 0; r < 18; ++r) {
+        QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_%1").arg(r))->text(), published[r].name);
+        QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTPoints_%1").arg(r))->text(), published[r].points);
     }
+    QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_0"))->currentText().left(13),
+             QStringLiteral("34. Spieltag "));
 
     QTest::keyClick(&window, Qt::Key_Escape);
     QTRY_VERIFY(window.isDayMenuOpen());
@@ -312,8 +305,7 @@ void EndToEndTest::printTableAndMatchdayToPdf()
         QVERIFY2(table.value(3 + r).contains(team) && table.value(3 + r).endsWith(QLatin1Char(' ') + points),
                  qPrintable(table.value(3 + r)));
     }
-    if (m_real)
-        QVERIFY(table.value(3).contains(QStringLiteral("VfL Wolfsburg")));
+    QVERIFY(table.value(3).contains(QStringLiteral("VfL Wolfsburg")));
     QVERIFY(table.constLast().endsWith(QStringLiteral("FUX v2.0.0")));
 
     window.ToggleDayMenu();
@@ -367,8 +359,7 @@ void EndToEndTest::htmlAndDataFileExportImportIntoSecondStore()
             QVERIFY2(at >= 0, qPrintable(team));
         }
         QVERIFY(text.contains(ServerAddress(rig.server.hostAndPort(), QStringLiteral("/fux/i/"))));
-        if (m_real)
-            QVERIFY(bytes.contains("Bayern M\xfcnchen"));
+        QVERIFY(bytes.contains("Bayern M\xfcnchen"));
         rig.prompts.shown.clear();
 
         bool exchangeOpened = false;

@@ -277,8 +277,7 @@ void FrmStatsTest::drawsRealSeason()
 {
     // Hertha BSC after matchday 25 of the real season: first on 49 points, one ahead of three clubs on 48.
     const QString text = test::realSeasonText(0);
-    if (text.isEmpty())
-        QSKIP("the real season is not available");
+    QVERIFY(!text.isEmpty());
     SilentStatusProgress status;
     ParseSeason(m_session->season(), m_session->table(), text, status, 0);
     test::UnplayAfter(m_session->season(), 0, 25);
@@ -378,8 +377,7 @@ void FrmStatsTest::exactChartShadesOnlyReachableRows()
 {
     // With "Exakt berechnen" every column shades the exactly reachable rows and outlines the rows only the points rule shades.
     const int club = realSeasonWherePointsRuleErrs();
-    if (club == -1)
-        QSKIP("the real season is not available");
+    QVERIFY2(club != -1, "the real season cannot be read");
     QVERIFY2(club >= 0, "the points rule is right everywhere after matchday 28");
     m_store->WriteSetting(SettingsSection::HTML, QStringLiteral("fav0"), QString::number(club));
     m_store->WriteSetting(SettingsSection::HTML, QStringLiteral("exakt"), QStringLiteral("1"));
@@ -419,8 +417,7 @@ void FrmStatsTest::columnClickShowsScenarios()
 {
     // A click on a future column opens the scenario window with that column's best and worst rank and their matches.
     const int club = realSeasonWherePointsRuleErrs();
-    if (club == -1)
-        QSKIP("the real season is not available");
+    QVERIFY2(club != -1, "the real season cannot be read");
     m_store->WriteSetting(SettingsSection::HTML, QStringLiteral("fav0"), QString::number(std::max(club, 0)));
     frmStats window(*m_session, *m_store, nullptr);
     openAndLoad(window);

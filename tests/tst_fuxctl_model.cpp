@@ -87,10 +87,8 @@ void FuxctlModelTest::tableOfRealSeason_data()
 void FuxctlModelTest::tableOfRealSeason()
 {
     QFETCH(int, league);
-    const QString dir = fux::test::sharedSeasonsDir();
-    if (dir.isEmpty())
-        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
-    QFile published(dir + QStringLiteral("/final-league%1.tsv").arg(league));
+    const QString dir = fux::test::realSeasonsDir();
+    QFile published(fux::test::finalTablePath(league));
     QVERIFY(published.open(QIODevice::ReadOnly));
 
     const Run run = runFuxctl({QStringLiteral("table"), QStringLiteral("--league"), QString::number(league),
@@ -160,10 +158,8 @@ void FuxctlModelTest::currentMatchday()
 // fuxctl history prints 20 clubs with 38 ranks; after matchday 34 they are the published ranks.
 void FuxctlModelTest::historyOfRealSeason()
 {
-    const QString dir = fux::test::sharedSeasonsDir();
-    if (dir.isEmpty())
-        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
-    QFile published(dir + QStringLiteral("/final-league0.tsv"));
+    const QString dir = fux::test::realSeasonsDir();
+    QFile published(fux::test::finalTablePath(0));
     QVERIFY(published.open(QIODevice::ReadOnly));
     QMap<int, int> finalRank; // club -> rank
     for (const QByteArray &line : published.readAll().trimmed().split('\n')) {
@@ -200,9 +196,7 @@ void FuxctlModelTest::tableOfEachKind_data()
 void FuxctlModelTest::tableOfEachKind()
 {
     QFETCH(fux::TableKind, kind);
-    const QString dir = fux::test::sharedSeasonsDir();
-    if (dir.isEmpty())
-        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
+    const QString dir = fux::test::realSeasonsDir();
     const fux::LeagueId league = 1;
     const Run run = runFuxctl({QStringLiteral("table"), QStringLiteral("--league"), QString::number(league),
                                QStringLiteral("--matchday"), QStringLiteral("30"), QStringLiteral("--kind"),

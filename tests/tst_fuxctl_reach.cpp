@@ -81,7 +81,7 @@ QByteArray serverText(const SeasonData &season, LeagueId league)
     return entries.join(QLatin1Char(';')).toLatin1();
 }
 
-// The season text of a kind, or empty when the real seasons are absent.
+// The season text of a kind; empty when the real season cannot be read.
 QByteArray seasonText(int kind, LeagueId league)
 {
     if (kind == RealSeason)
@@ -208,8 +208,7 @@ void FuxctlReachTest::printsTheRanks()
     QFETCH(int, club);
     QFETCH(bool, naive);
     const QByteArray text = seasonText(kind, league);
-    if (text.isEmpty())
-        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
+    QVERIFY(!text.isEmpty());
     const QString path = writeSeason(QStringLiteral("%1.txt").arg(QTest::currentDataTag()), text);
     QVERIFY(!path.isEmpty());
 
@@ -243,8 +242,7 @@ void FuxctlReachTest::currentMatchdayFromToday()
     QFETCH(QByteArray, today);
     QFETCH(int, cur);
     const QByteArray real = seasonText(RealSeason, 0);
-    if (real.isEmpty())
-        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
+    QVERIFY(!real.isEmpty());
     const std::unique_ptr<SeasonData> season = parsed(real, 0, 25);
     const QString path = writeSeason(QStringLiteral("today.txt"), serverText(*season, 0));
     const Run run = runFuxctl({QStringLiteral("--league"), QStringLiteral("0"), QStringLiteral("--club"),
@@ -282,8 +280,7 @@ void FuxctlReachTest::witnessReplaysToItsRank()
     QFETCH(int, matchday);
     QFETCH(bool, best);
     const QByteArray text = seasonText(kind, league);
-    if (text.isEmpty())
-        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
+    QVERIFY(!text.isEmpty());
     const QString path = writeSeason(QStringLiteral("%1.txt").arg(QTest::currentDataTag()), text);
     const Run run = runFuxctl({QStringLiteral("--league"), QString::number(league), QStringLiteral("--after"),
                                QString::number(after), QStringLiteral("--witness"), QString::number(club),

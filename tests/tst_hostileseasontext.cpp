@@ -232,9 +232,8 @@ void HostileSeasonTextTest::mutatedSeasons_data()
         QTest::addRow("built-in %s", qPrintable(LeagueName(league, false)))
             << int(league) << BuiltInSeasonText(league) << quint32(1000 + league);
     for (LeagueId league : {0, 1}) {
-        const QString real = test::realSeasonText(league);
-        if (!real.isEmpty())
-            QTest::addRow("real %s", qPrintable(LeagueName(league, false))) << int(league) << real << quint32(2000 + league);
+        QTest::addRow("real %s", qPrintable(LeagueName(league, false)))
+            << int(league) << test::realSeasonText(league) << quint32(2000 + league);
     }
 }
 

@@ -308,8 +308,6 @@ void MainWindowMatchdayTest::matchLinesAndBoxes()
 void MainWindowMatchdayTest::listsEndAtTheFirstUndatedMatchday()
 {
     // A season whose matchdays 20 and later carry no kick-off yet lists matchdays 1 to 19 only.
-    if (fux::test::sharedSeasonsDir().isEmpty())
-        QSKIP("the real 2008/09 seasons are not beside the repository");
     QTemporaryDir seasons;
     QVERIFY(writeSeasonUpTo(seasons.path(), 19));
     MainWindowRig rig(QDate(2009, 1, 20));

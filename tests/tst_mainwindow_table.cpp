@@ -20,11 +20,6 @@ using fux::test::positionInWindow;
 
 namespace {
 
-QStringList realSeasonArgs()
-{
-    return {QStringLiteral("--season-dir"), fux::test::sharedSeasonsDir()};
-}
-
 Standings tableAfter(MainWindowRig &rig, LeagueId league, int16_t day)
 {
     Standings table;
@@ -103,10 +98,8 @@ void MainWindowTableTest::rankChangePictures()
 {
     // Every row shows up, dot or down by its rank now against the matchday before; matchday 1 only dots.
     QFETCH(int, day);
-    if (fux::test::sharedSeasonsDir().isEmpty())
-        QSKIP("the real 2008/09 seasons are not beside the repository");
     MainWindowRig rig(QDate(2009, 6, 30));
-    QVERIFY2(rig.startServer(realSeasonArgs()), qPrintable(rig.serverError));
+    QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
     rig.start();
 
     rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->setCurrentIndex(day - 1);

@@ -300,9 +300,8 @@ void PrintReportTest::realSeasonFinalTable()
 {
     // The real 2008/09 Bundesliga after matchday 34 prints the published final table.
     const QString text = test::realSeasonText(0);
-    if (text.isEmpty())
-        QSKIP("real season data not present");
-    QFile published(test::sharedSeasonsDir() + QStringLiteral("/final-league0.tsv"));
+    QVERIFY(!text.isEmpty());
+    QFile published(test::finalTablePath(0));
     QVERIFY(published.open(QIODevice::ReadOnly));
     SeasonData season;
     Standings parsed;

@@ -84,8 +84,7 @@ void RankHistoryTest::agreesWithTables()
     for (LeagueId league = 0; league < LeagueCount; ++league) {
         if (kind == QLatin1String("real") && league < 2) {
             const QString text = realSeasonText(league);
-            if (text.isEmpty())
-                QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
+            QVERIFY(!text.isEmpty());
             ParseSeason(*m_season, names, text, status, league);
         } else if (kind == QLatin1String("ties")) {
             GenerateTieRichSeason(*m_season, league, random);

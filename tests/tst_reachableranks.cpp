@@ -31,7 +31,7 @@ enum SeasonKind {
     DisorderlySeason, // GenerateTieRichSeason: unplayed matches, doubled clubs, unknown names
 };
 
-// The season of a kind, or nothing when the real seasons are absent.
+// The season of a kind, or nothing when the real season cannot be read.
 std::unique_ptr<SeasonData> seasonOf(int kind, LeagueId league, unsigned seed)
 {
     auto season = std::make_unique<SeasonData>();
@@ -309,8 +309,7 @@ void ReachableRanksTest::matchesEveryEnding()
     QFETCH(int, kept);
     QFETCH(int, matchday);
     const std::unique_ptr<SeasonData> season = seasonOf(kind, league, seed);
-    if (!season)
-        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
+    QVERIFY(season);
     if (after >= 0)
         unplayAfter(*season, league, after, kept);
     if (matchday == 0) {
@@ -350,8 +349,7 @@ void ReachableRanksTest::provenAndReplayedOnRealSeasons()
     QFETCH(LeagueId, league);
     QFETCH(int, after);
     const std::unique_ptr<SeasonData> season = seasonOf(RealSeason, league, 0);
-    if (!season)
-        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
+    QVERIFY(season);
     UnplayAfter(*season, league, after);
     for (int club = 0; club < TeamCount(league); ++club) {
         checkChart(*season, league, after, club);
@@ -415,8 +413,7 @@ void ReachableRanksTest::withinTheSimpleRule()
     QFETCH(LeagueId, league);
     QFETCH(int, after);
     const std::unique_ptr<SeasonData> season = seasonOf(RealSeason, league, 0);
-    if (!season)
-        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
+    QVERIFY(season);
     UnplayAfter(*season, league, after);
     Standings table;
     int16_t day = int16_t(after);
@@ -601,8 +598,7 @@ void ReachableRanksTest::scenarioGoalsReachTheShownRank()
     QFETCH(LeagueId, league);
     QFETCH(int, after);
     const std::unique_ptr<SeasonData> season = seasonOf(RealSeason, league, 0);
-    if (!season)
-        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
+    QVERIFY2(season, "the shipped real seasons cannot be read");
     UnplayAfter(*season, league, after);
     const QDate today(2008, 8, 1);
     const ExactReachableRanks exact(*season, league, after);

@@ -219,8 +219,7 @@ void SeasonParserTest::progress()
 void SeasonParserTest::realSeason()
 {
     const QString text = test::realSeasonText(0);
-    if (text.isEmpty())
-        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
+    QVERIFY(!text.isEmpty());
     Standings table;
     SilentStatusProgress status;
     ParseSeason(*m_season, table, text, status, 0);

@@ -70,9 +70,8 @@ void StandingsTest::realSeasonMatchesPublishedTable()
 {
     QFETCH(int, league);
     const QString text = realSeasonText(league);
-    if (text.isEmpty())
-        QSKIP("the real 2008/09 seasons (../shared/seasons/real0809) are not present");
-    QFile published(sharedSeasonsDir() + QStringLiteral("/final-league%1.tsv").arg(league));
+    QVERIFY(!text.isEmpty());
+    QFile published(finalTablePath(league));
     QVERIFY(published.open(QIODevice::ReadOnly));
 
     Standings table;

@@ -113,8 +113,7 @@ void TableKindsTest::homeAndAwayMakeTheOverallTable()
 {
     QFETCH(LeagueId, league);
     const std::unique_ptr<SeasonData> season = realSeason(league);
-    if (!season)
-        QSKIP("the real 2008/09 seasons are not present");
+    QVERIFY2(season, "the shipped real seasons cannot be read");
     for (int matchday = 0; matchday <= MatchdayCount(league); ++matchday) {
         checkSplit(*season, league, matchday, TableKind::Home, TableKind::Away);
         if (QTest::currentTestFailed())
@@ -131,8 +130,7 @@ void TableKindsTest::halvesMakeTheSeason()
 {
     QFETCH(LeagueId, league);
     const std::unique_ptr<SeasonData> season = realSeason(league);
-    if (!season)
-        QSKIP("the real 2008/09 seasons are not present");
+    QVERIFY2(season, "the shipped real seasons cannot be read");
     checkSplit(*season, league, MatchdayCount(league), TableKind::FirstHalf, TableKind::SecondHalf);
     // Before the second half begins, the first half is the whole table and the second is empty.
     const int half = MatchdayCount(league) / 2;
@@ -146,8 +144,7 @@ void TableKindsTest::overallIsTheTable()
 {
     // The overall kind is the table itself, deduction included.
     const std::unique_ptr<SeasonData> season = realSeason(1);
-    if (!season)
-        QSKIP("the real 2008/09 seasons are not present");
+    QVERIFY2(season, "the shipped real seasons cannot be read");
     for (const int matchday : {1, 17, 34}) {
         Standings plain;
         int16_t day = int16_t(matchday);

@@ -1,6 +1,7 @@
 // fuxctl: the headless tool over the program's library, for scripted use.
 #include "tools/Command.h"
 
+#include "core/AppInfo.h"
 #include "core/Session.h"
 
 #include <QCoreApplication>
@@ -26,12 +27,14 @@ std::map<QString, CommandEntry> &commands()
     return registry;
 }
 
-void printUsage()
+// The command overview: on stdout when asked for with --help, else on stderr.
+void printUsage(std::FILE *stream)
 {
     QString text = QStringLiteral("Aufruf: fuxctl BEFEHL [OPTIONEN]\n");
     for (const auto &[name, entry] : commands())
         text += QStringLiteral("  fuxctl ") + entry.usage + QLatin1Char('\n');
-    std::fputs(text.toUtf8().constData(), stderr);
+    text += QStringLiteral("  fuxctl --help | --version\n");
+    std::fputs(text.toUtf8().constData(), stream);
 }
 } // namespace
 
@@ -98,14 +101,22 @@ int main(int argc, char *argv[])
     }
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
-        fuxctl::printUsage();
+        fuxctl::printUsage(stderr);
         return 2;
     }
     const QString name = args.takeFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        fuxctl::printUsage(stdout);
+        return 0;
+    }
+    if (name == QLatin1String("--version") || name == QLatin1String("-v")) {
+        fuxctl::printOut(QStringLiteral("fuxctl %1\n").arg(fux::ProgramVersion));
+        return 0;
+    }
     const auto found = fuxctl::commands().find(name);
     if (found == fuxctl::commands().end()) {
         fuxctl::printErr(QStringLiteral("fuxctl: unbekannter Befehl \"%1\"").arg(name));
-        fuxctl::printUsage();
+        fuxctl::printUsage(stderr);
         return 2;
     }
     return found->second.function(args);

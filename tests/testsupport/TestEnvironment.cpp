@@ -20,22 +20,19 @@ TemporaryConfigHome::~TemporaryConfigHome()
         qunsetenv("XDG_CONFIG_HOME");
 }
 
-QString sharedSeasonsDir()
+QString realSeasonsDir()
 {
-#ifdef FUX_SHARED_SEASONS
-    const QString dir = QStringLiteral(FUX_SHARED_SEASONS);
-#else
-    const QString dir;
-#endif
-    return QDir(dir).exists(QStringLiteral("league0.txt")) ? QDir(dir).absolutePath() : QString();
+    return QStringLiteral(FUX_REAL_SEASONS);
+}
+
+QString finalTablePath(int league)
+{
+    return QStringLiteral(FUX_TEST_DATA "/final-league%1.tsv").arg(league);
 }
 
 QString realSeasonText(int league)
 {
-    const QString dir = sharedSeasonsDir();
-    if (dir.isEmpty())
-        return {};
-    QFile file(dir + QStringLiteral("/league%1.txt").arg(league));
+    QFile file(realSeasonsDir() + QStringLiteral("/league%1.txt").arg(league));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     // The season files hold digits and separators only.

@@ -20,10 +20,13 @@ private:
     bool m_hadPrevious;
 };
 
-// The directory of the real 2008/09 seasons beside the repository, or empty
-// when it is absent (tests that need it skip).
-QString sharedSeasonsDir();
-// The whole text of league N's real season file, as text; empty when absent.
+// The real 2008/09 seasons of leagues 0 and 1 that the data server ships.
+QString realSeasonsDir();
+// The whole text of league N's real season file; empty when it cannot be read.
 QString realSeasonText(int league);
+// The published final table of real league N (tests/data/final-leagueN.tsv):
+// rank, club index, name, played, won, drawn, lost, goals for, goals against,
+// goal difference, points, tab-separated, one line per rank.
+QString finalTablePath(int league);
 
 } // namespace fux::test
