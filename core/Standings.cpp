@@ -1,6 +1,7 @@
 #include "core/Standings.h"
 
 #include "core/TableCounts.h"
+#include "core/TableKind.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,19 +29,7 @@ int Standings::clubAtRank(LeagueId league, int rank) const
 void CalcTable(const SeasonData &season, Standings &table, LeagueId league, int16_t &matchday,
                const QDate &today)
 {
-    if (!isLeague(league))
-        return;
-    if (matchday == -1)
-        matchday = CurrentMatchday(season, league, false, today);
-
-    ResetTeams(table, league);
-    TableCounts counts(league);
-    // Only -1..38 are asked for; anything else must still stay inside the season.
-    const int days = std::clamp<int>(matchday, 0, MatchdaySlots);
-    for (int day = 0; day < days; ++day)
-        counts.addMatchday(season, day);
-    counts.writeTo(table);
-    RankTable(table, league);
+    CalcTableOfKind(season, table, league, matchday, today, TableKind::Overall);
 }
 
 void RankTable(Standings &table, LeagueId league)

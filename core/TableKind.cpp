@@ -81,10 +81,6 @@ std::optional<TableKind> TableKindFromKey(const QString &key)
 void CalcTableOfKind(const SeasonData &season, Standings &table, LeagueId league, int16_t &matchday,
                      const QDate &today, TableKind kind)
 {
-    if (kind == TableKind::Overall) {
-        CalcTable(season, table, league, matchday, today);
-        return;
-    }
     if (league < 0 || league >= LeagueCount)
         return;
     if (matchday == -1)
@@ -92,9 +88,14 @@ void CalcTableOfKind(const SeasonData &season, Standings &table, LeagueId league
 
     ResetTeams(table, league);
     TableCounts counts(league);
+    // Only -1..38 are asked for; anything else must still stay inside the season.
     const int days = std::clamp<int>(matchday, 0, MatchdaySlots);
     const int half = MatchdayCount(league) / 2;
     switch (kind) {
+    case TableKind::Overall:
+        for (int day = 0; day < days; ++day)
+            counts.addMatchday(season, day);
+        break;
     case TableKind::Home:
     case TableKind::Away: {
         const auto sides = kind == TableKind::Home ? TableCounts::HomeSide : TableCounts::AwaySide;
@@ -125,9 +126,8 @@ void CalcTableOfKind(const SeasonData &season, Standings &table, LeagueId league
         }
         break;
     }
-    case TableKind::Overall: break;
     }
-    counts.writeTo(table, false);
+    counts.writeTo(table, kind == TableKind::Overall);
     RankTable(table, league);
 }
 

@@ -4,7 +4,7 @@
 #include "core/StatusProgress.h"
 #include "data/SeasonParser.h"
 #include "reports/FixturesCalendar.h"
-#include "testsupport/TestEnvironment.h"
+#include "testsupport/RealSeasons.h"
 
 #include <QProcess>
 #include <QSet>
@@ -32,18 +32,6 @@ for event in calendar.walk('VEVENT'):
     sys.stdout.buffer.write(('\t'.join([str(event.get('UID')), start.strftime('%Y-%m-%dT%H:%MZ'), str(minutes),
                                         str(event.get('SUMMARY')), description]) + '\n').encode('utf-8'))
 )";
-
-std::unique_ptr<SeasonData> realSeason(LeagueId league)
-{
-    const QString text = realSeasonText(league);
-    if (text.isEmpty())
-        return nullptr;
-    auto season = std::make_unique<SeasonData>();
-    Standings names;
-    SilentStatusProgress status;
-    ParseSeason(*season, names, text, status, league);
-    return season;
-}
 
 // The events as the independent reader sees them; empty and a failure when it cannot read the file.
 QStringList readWithIcalendar(const QByteArray &calendar)
@@ -140,7 +128,7 @@ void CalendarTest::readByAnIndependentParser()
     // python3-icalendar reads every match, at its kick-off in UTC (Berlin
     // time, summer and winter), 105 minutes long, with its result when played.
     QFETCH(LeagueId, league);
-    const std::unique_ptr<SeasonData> season = realSeason(league);
+    const std::unique_ptr<SeasonData> season = ParsedRealSeason(league);
     QVERIFY2(season, "the shipped real seasons cannot be read");
     const QDateTime stamp(QDate(2009, 6, 1), QTime(12, 0), Qt::UTC);
     const QByteArray calendar = FixturesCalendar(*season, league, -1, stamp);
@@ -185,7 +173,7 @@ void CalendarTest::readByAnIndependentParser()
 
 void CalendarTest::uidStaysWhenTheResultArrives()
 {
-    const std::unique_ptr<SeasonData> season = realSeason(0);
+    const std::unique_ptr<SeasonData> season = ParsedRealSeason(0);
     QVERIFY2(season, "the shipped real seasons cannot be read");
     const QDateTime stamp(QDate(2008, 9, 1), QTime(8, 0), Qt::UTC);
     SeasonData before = *season;
@@ -208,7 +196,7 @@ void CalendarTest::uidStaysWhenTheResultArrives()
 void CalendarTest::oneClubsFixtures()
 {
     // One club's calendar holds its 34 matches, home and away.
-    const std::unique_ptr<SeasonData> season = realSeason(0);
+    const std::unique_ptr<SeasonData> season = ParsedRealSeason(0);
     QVERIFY2(season, "the shipped real seasons cannot be read");
     const QByteArray calendar = FixturesCalendar(*season, 0, 4, QDateTime(QDate(2009, 1, 1), QTime(0, 0), Qt::UTC));
     const QStringList events = readWithIcalendar(calendar);

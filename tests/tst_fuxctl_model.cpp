@@ -3,7 +3,7 @@
 #include "core/StatusProgress.h"
 #include "core/TableKind.h"
 #include "data/SeasonParser.h"
-#include "testsupport/TestEnvironment.h"
+#include "testsupport/RealSeasons.h"
 
 #include <QFile>
 #include <QProcess>
@@ -203,11 +203,9 @@ void FuxctlModelTest::tableOfEachKind()
                                fux::TableKindKey(kind), dir + QStringLiteral("/league1.txt")});
     QCOMPARE(run.exitCode, 0);
 
-    fux::SeasonData season;
-    fux::Standings names;
-    fux::SilentStatusProgress status;
-    fux::ParseSeason(season, names, fux::test::realSeasonText(league), status, league);
-    const fux::Standings table = fux::StandingsOfKind(season, 30, league, kind);
+    const std::unique_ptr<fux::SeasonData> season = fux::test::ParsedRealSeason(league);
+    QVERIFY(season);
+    const fux::Standings table = fux::StandingsOfKind(*season, 30, league, kind);
     const QList<QByteArray> lines = run.out.split('\n');
     QCOMPARE(lines.value(0), QByteArray("matchday\t30"));
     for (int rank = 1; rank <= fux::TeamCount(league); ++rank) {

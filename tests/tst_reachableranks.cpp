@@ -9,7 +9,7 @@
 #include "data/SeasonParser.h"
 #include "testsupport/GeneratedSeasons.h"
 #include "testsupport/SeasonBuilder.h"
-#include "testsupport/TestEnvironment.h"
+#include "testsupport/RealSeasons.h"
 
 #include <QSet>
 #include <QTest>
@@ -36,15 +36,8 @@ std::unique_ptr<SeasonData> seasonOf(int kind, LeagueId league, unsigned seed)
 {
     auto season = std::make_unique<SeasonData>();
     switch (kind) {
-    case RealSeason: {
-        const QString text = realSeasonText(league);
-        if (text.isEmpty())
-            return nullptr;
-        Standings names;
-        SilentStatusProgress status;
-        ParseSeason(*season, names, text, status, league);
-        break;
-    }
+    case RealSeason:
+        return ParsedRealSeason(league);
     case LevelSeason: GenerateLevelSeason(*season, league, seed); break;
     case NarrowSeason: GenerateNarrowSeason(*season, league, seed); break;
     default: {

@@ -5,7 +5,7 @@
 #include "core/TableKind.h"
 #include "data/SeasonParser.h"
 #include "testsupport/SeasonBuilder.h"
-#include "testsupport/TestEnvironment.h"
+#include "testsupport/RealSeasons.h"
 
 #include <QTest>
 #include <memory>
@@ -15,18 +15,6 @@ using namespace fux;
 using namespace fux::test;
 
 namespace {
-
-std::unique_ptr<SeasonData> realSeason(LeagueId league)
-{
-    const QString text = realSeasonText(league);
-    if (text.isEmpty())
-        return nullptr;
-    auto season = std::make_unique<SeasonData>();
-    Standings names;
-    SilentStatusProgress status;
-    ParseSeason(*season, names, text, status, league);
-    return season;
-}
 
 // The counts a table adds up; points without the deduction.
 struct Counts
@@ -112,7 +100,7 @@ void TableKindsTest::homeAndAwayMakeTheOverallTable_data()
 void TableKindsTest::homeAndAwayMakeTheOverallTable()
 {
     QFETCH(LeagueId, league);
-    const std::unique_ptr<SeasonData> season = realSeason(league);
+    const std::unique_ptr<SeasonData> season = ParsedRealSeason(league);
     QVERIFY2(season, "the shipped real seasons cannot be read");
     for (int matchday = 0; matchday <= MatchdayCount(league); ++matchday) {
         checkSplit(*season, league, matchday, TableKind::Home, TableKind::Away);
@@ -129,7 +117,7 @@ void TableKindsTest::halvesMakeTheSeason_data()
 void TableKindsTest::halvesMakeTheSeason()
 {
     QFETCH(LeagueId, league);
-    const std::unique_ptr<SeasonData> season = realSeason(league);
+    const std::unique_ptr<SeasonData> season = ParsedRealSeason(league);
     QVERIFY2(season, "the shipped real seasons cannot be read");
     checkSplit(*season, league, MatchdayCount(league), TableKind::FirstHalf, TableKind::SecondHalf);
     // Before the second half begins, the first half is the whole table and the second is empty.
@@ -143,7 +131,7 @@ void TableKindsTest::halvesMakeTheSeason()
 void TableKindsTest::overallIsTheTable()
 {
     // The overall kind is the table itself, deduction included.
-    const std::unique_ptr<SeasonData> season = realSeason(1);
+    const std::unique_ptr<SeasonData> season = ParsedRealSeason(1);
     QVERIFY2(season, "the shipped real seasons cannot be read");
     for (const int matchday : {1, 17, 34}) {
         Standings plain;
