@@ -159,6 +159,11 @@ void MainWindowPartsTest::matchdayViewHandsOnTypedResults()
     const SeasonData season = firstMatchday();
     MatchdayView view;
     view.showMatchday(season, 0, 1);
+    // The controls are made on first showing, with what the view was given: no edit of the user's.
+    QSignalSpy madeEdits(&view, &MatchdayView::resultsEdited);
+    QVERIFY(!box(view, 0));
+    view.show();
+    QCOMPARE(madeEdits.count(), 0);
     QCOMPARE(box(view, 0)->text(), QStringLiteral("2"));
     QCOMPARE(box(view, 1)->text(), QStringLiteral("1"));
     QVERIFY(box(view, 2)->text().isEmpty());
@@ -223,6 +228,8 @@ void MainWindowPartsTest::panelMarksPendingResults()
     auto *apply = panel.findChild<QPushButton *>(QStringLiteral("cmdUpdateTable"));
     const QColor normal = QApplication::palette(apply).color(QPalette::Button);
     QCOMPARE(apply->palette().color(QPalette::Button), normal);
+    panel.toggle();
+    QTRY_VERIFY(panel.isOpen());
 
     box(panel, 4)->setText(QStringLiteral("5"));
     QCOMPARE(apply->palette().color(QPalette::Button), ColourFromNumber(0xC0E0FF));

@@ -16,6 +16,7 @@
 #include "ui/main/CommandColumn.h"
 #include "ui/main/DayMenuPanel.h"
 #include "ui/main/MainTableView.h"
+#include "ui/main/MatchdayView.h"
 #include "update/Version.h"
 #include "update/io/LatestVersion.h"
 
@@ -47,9 +48,15 @@ frmMain::frmMain(const MainWindowServices &services, QWidget *parent)
     m_lblWait->raise();
     connectParts();
 
+    watchEscape(this);
+    connect(m_matchdayView, &MatchdayView::controlsCreated, this, [this] { watchEscape(m_matchdayView); });
+}
+
+void frmMain::watchEscape(QWidget *root)
+{
     // The window sees Escape before any of its controls, as lists and text
     // boxes would otherwise take it for themselves.
-    for (QWidget *control : findChildren<QWidget *>()) {
+    for (QWidget *control : root->findChildren<QWidget *>()) {
         if (control->focusPolicy() != Qt::NoFocus)
             control->installEventFilter(this);
     }
@@ -187,11 +194,16 @@ void frmMain::loadAllLeaguesAndFillLists()
 
 bool frmMain::UpdateData(LeagueId eLiga)
 {
+    // Every part is filled anew: the window is painted once, filled, instead
+    // of part by part as the status texts on the way would have it.
+    const bool painting = updatesEnabled();
+    setUpdatesEnabled(false);
     int16_t day = -1;
     CalcTable(session().season(), session().table(), eLiga, day, session().today());
     FillMatchdayLists(eLiga);
     m_tableView->showLeague(eLiga, session().table(), session().zoneColours());
     ShowMatchday(eLiga, -1);
+    setUpdatesEnabled(painting);
     emit dataUpdated(eLiga);
     return true;
 }

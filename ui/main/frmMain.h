@@ -120,6 +120,7 @@ private:
     void createBottomStrip();
     void setTabOrderOfControls();
     void connectParts();
+    void watchEscape(QWidget *root);
 
     // Start-up
     void completeMachineIdentifier();
