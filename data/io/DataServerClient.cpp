@@ -8,6 +8,7 @@
 #include "settings/io/SettingsValues.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -85,9 +86,18 @@ bool bodyIsServers(QNetworkReply::NetworkError error)
     return error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError;
 }
 
-// One GET; the body bytes, or nothing on any failure.
-std::optional<QByteArray> fetchBody(const QUrl &url, const QNetworkProxy &proxy, const QByteArray &agent,
-                                    int timeoutMs)
+// What one GET came to: the body bytes when they are usable, and whether the
+// server was reached at all (a refused connection, an unknown host, a time-out
+// and a cut transfer did not reach it).
+struct Fetch
+{
+    std::optional<QByteArray> body;
+    bool reached = false;
+};
+
+// One GET; timeoutMs bounds each of connecting, sending and receiving, limitMs
+// the whole exchange.
+Fetch fetchBody(const QUrl &url, const QNetworkProxy &proxy, const QByteArray &agent, int timeoutMs, qint64 limitMs)
 {
     QNetworkAccessManager manager;
     manager.setProxy(proxy);
@@ -98,7 +108,7 @@ std::optional<QByteArray> fetchBody(const QUrl &url, const QNetworkProxy &proxy,
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    const int timeout = timeoutMs > 0 ? timeoutMs : DefaultTimeoutMs;
+    const int timeout = int(std::clamp<qint64>(timeoutMs, 1, limitMs));
     request.setTransferTimeout(timeout);
 
     QNetworkReply *reply = manager.get(request);
@@ -122,7 +132,7 @@ std::optional<QByteArray> fetchBody(const QUrl &url, const QNetworkProxy &proxy,
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    deadline.start(int(std::min<qint64>(3 * qint64(timeout), std::numeric_limits<int>::max())));
+    deadline.start(int(std::min<qint64>({3 * qint64(timeout), limitMs, std::numeric_limits<int>::max()})));
 
     // The local loop lets window events through between the chunks.
     QEventLoop loop;
@@ -132,11 +142,12 @@ std::optional<QByteArray> fetchBody(const QUrl &url, const QNetworkProxy &proxy,
         loop.exec();
     readChunks();
 
-    const bool usable = !tooLarge && bodyIsServers(reply->error());
+    const bool reached = tooLarge || bodyIsServers(reply->error());
+    const bool usable = !tooLarge && reached;
     delete reply;
     if (!usable)
-        return std::nullopt;
-    return body;
+        return {std::nullopt, reached};
+    return {body, true};
 }
 
 } // namespace
@@ -171,18 +182,60 @@ bool DataServerClient::IsOnline() const
     return isLoopbackHost(host()) || networkReportsOnline();
 }
 
+void DataServerClient::beginSharedTimeout()
+{
+    const int timeout = m_settings.ServerTimeoutMs > 0 ? m_settings.ServerTimeoutMs : DefaultTimeoutMs;
+    m_shared = QDeadlineTimer(timeout);
+    m_sharedGaveUp = false;
+}
+
+bool DataServerClient::endSharedTimeout()
+{
+    const bool gaveUp = m_shared && m_sharedGaveUp;
+    m_shared.reset();
+    m_sharedGaveUp = false;
+    return gaveUp;
+}
+
+bool DataServerClient::hasGivenUp() const
+{
+    return m_shared && m_sharedGaveUp;
+}
+
+void DataServerClient::giveUpWhenShared()
+{
+    if (m_shared)
+        m_sharedGaveUp = true;
+}
+
 QString DataServerClient::HttpGet(const QString &path, bool firstLineOnly, const QString &fallback)
 {
-    if (!IsOnline())
+    if (hasGivenUp())
         return fallback;
+    if (!IsOnline()) {
+        giveUpWhenShared();
+        return fallback;
+    }
+
+    qint64 limitMs = std::numeric_limits<int>::max();
+    if (m_shared) {
+        limitMs = m_shared->remainingTime();
+        if (limitMs <= 0) {
+            giveUpWhenShared();
+            return fallback;
+        }
+    }
+    const int timeout = m_settings.ServerTimeoutMs > 0 ? m_settings.ServerTimeoutMs : DefaultTimeoutMs;
 
     const QString hostAndPort = host();
     const QUrl url(ServerAddress(hostAndPort, path), QUrl::StrictMode);
     QString result;
     if (url.isValid() && !url.host().isEmpty()) {
         const QByteArray agent = toWindows1252(FlipHighBits(agentText(m_settings, m_clock())));
-        if (const auto body = fetchBody(url, proxyFor(m_settings, url, hostAndPort), agent,
-                                        m_settings.ServerTimeoutMs)) {
+        const Fetch fetch = fetchBody(url, proxyFor(m_settings, url, hostAndPort), agent, timeout, limitMs);
+        if (!fetch.reached)
+            giveUpWhenShared();
+        if (const auto &body = fetch.body) {
             result = fromWindows1252(*body);
             if (firstLineOnly) {
                 const qsizetype lineEnd = result.indexOf(QLatin1Char('\n'));

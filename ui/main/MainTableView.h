@@ -40,6 +40,10 @@ public:
     // The figures after day; before is the table after the day before, which
     // the rank-change pictures compare with.
     void showTable(LeagueId league, int16_t day, const Standings &now, const Standings &before);
+    // text over the rows instead of a table, for a league without data;
+    // the next table takes its place again.
+    void showNoData(const QString &text);
+    bool showsNoData() const;
     void moveRowMarker(int row);
 
 protected:
@@ -88,6 +92,7 @@ private:
     std::array<QLabel *, 3> m_rankChangePictures{};
     QLabel *m_minusPointsMark = nullptr;
     QFrame *m_rowMarker = nullptr;
+    QLabel *m_noData = nullptr; // made when first needed
 };
 
 } // namespace fux::ui
