@@ -9,16 +9,21 @@
 #include "core/StatusProgress.h"
 #include "data/io/SeasonCache.h"
 #include "data/SeasonParser.h"
+#include "server/ServerSeasons.h"
 #include "settings/io/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <optional>
+#include <csignal>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -31,10 +36,14 @@ QString programPath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../app/fux0809");
 }
 
+// The real season where there is one, else the bundled server's, with the
+// results of 20.11.2008 and later withheld as on that day.
 QString seasonText(int league)
 {
     QFile file(QStringLiteral(FUX_SHARED_SEASONS) + QStringLiteral("/league%1.txt").arg(league));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
+    if (file.open(QIODevice::ReadOnly))
+        return QString::fromLatin1(file.readAll()).trimmed();
+    return fux::WithholdResults(fux::BuiltInSeasonText(league), QDate(2008, 11, 20));
 }
 
 // A settings store with all six leagues cached and nothing to fetch at start.
@@ -99,7 +108,17 @@ std::optional<ProcessCost> runUntilPainted(const char *probe)
         return std::nullopt;
     int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    // A start that waits for something (a message box, say) is a failed run, not a hang of the benchmark.
+    QDeadlineTimer deadline(60000);
+    pid_t ended = 0;
+    while ((ended = wait4(child, &status, WNOHANG, &usage)) == 0 && !deadline.hasExpired())
+        QThread::msleep(5);
+    if (ended == 0) {
+        kill(child, SIGKILL);
+        wait4(child, &status, 0, &usage);
+        return std::nullopt;
+    }
+    if (ended != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
     // ru_maxrss is in KiB on Linux.

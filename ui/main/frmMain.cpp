@@ -123,12 +123,14 @@ void frmMain::Form_Load()
     m_leagueLists[0]->setCurrentIndex(session().currentLeague());
     m_leagueLists[1]->setCurrentIndex(session().currentLeague());
 
+    // Filled and told in one go: the window paints the outcome once.
+    setUpdatesEnabled(false);
     UpdateData(session().currentLeague());
-
     if (m_replacedOwnResults > 0)
         showReplacedOwnResults();
     else
         m_ctrStatusProgress->setText(shownTableStatus());
+    setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
     --m_waitCursorDepth;
     m_startupDone = true;
