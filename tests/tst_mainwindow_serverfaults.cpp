@@ -184,6 +184,7 @@ void MainWindowServerFaultsTest::noCommandRunsBeforeTheLeaguesAreLoaded()
         QTest::keyClick(rig.control<QComboBox>(QStringLiteral("cmbLiga_1")), Qt::Key_Down);
         rig.control<QComboBox>(QStringLiteral("cmbLiga_1"))->setCurrentIndex(3);
         statusMeanwhile = rig.window().statusBar()->text();
+        test::saveScreenshot(&rig.window(), QStringLiteral("frmMain-startup-waiting"));
     });
     ui::frmMain &window = rig.restart();
 
