@@ -3,6 +3,7 @@
 #include "core/Standings.h"
 #include "paint/Colours.h"
 #include "testsupport/SeasonBuilder.h"
+#include "ui/components/WidgetElidedLabel.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/main/CommandColumn.h"
 #include "ui/main/DayMenuPanel.h"
@@ -77,6 +78,9 @@ private slots:
     void panelOpensClosesAndAppliesThroughTheView();
     void panelMarksPendingResults();
     void tableViewShowsTheFigures();
+    void tableViewSaysWhenThereIsNoData();
+    void elidedLabel_data();
+    void elidedLabel();
 };
 
 void MainWindowPartsTest::init()
@@ -264,6 +268,66 @@ void MainWindowPartsTest::tableViewShowsTheFigures()
     view.moveRowMarker(4);
     QCOMPARE(view.findChild<QFrame *>(QStringLiteral("Shape1"))->y(),
              ui::twips(TableRowTop(4) - MainTableView::Top));
+}
+
+void MainWindowPartsTest::tableViewSaysWhenThereIsNoData()
+{
+    // The notice covers the rows until the next table takes its place again.
+    const SeasonData season = firstMatchday();
+    Standings table;
+    int16_t day = 1;
+    CalcTable(season, table, 0, day, QDate(2008, 8, 20));
+    MainTableView view;
+    view.show();
+    view.showNoData(QStringLiteral("Keine Daten für diese Liga"));
+    auto *notice = view.findChild<QLabel *>(QStringLiteral("lblNoData"));
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY(view.showsNoData());
+    QCOMPARE(notice->text(), QStringLiteral("Keine Daten für diese Liga"));
+    QVERIFY(notice->geometry().contains(view.findChild<QLabel *>(QStringLiteral("lblLineBack_0"))->geometry()));
+    QVERIFY(notice->geometry().contains(view.findChild<QLabel *>(QStringLiteral("lblLineBack_19"))->geometry()));
+
+    view.showLeague(0, table, LeagueZoneColours());
+    view.showTable(0, 1, table, Standings());
+    QVERIFY(!view.showsNoData());
+    QVERIFY(notice->isHidden());
+}
+
+void MainWindowPartsTest::elidedLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fits: as it is") << "Anpfiff um 15:30" << 400 << "Anpfiff um 15:30";
+    QTest::newRow("too long: cut after a whole word") << "Anpfiff um 15:30 in München" << 0 << "";
+    QTest::newRow("one long word: cut inside it") << "Fußballbundesligatabellenrechner" << 60 << "";
+}
+
+void MainWindowPartsTest::elidedLabel()
+{
+    // A text wider than the label ends in "…", after a whole word where there is a blank; the tool tip is the whole text.
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QString, shown);
+    ui::WidgetElidedLabel label;
+    const QFontMetrics metrics = label.fontMetrics();
+    // 0: as wide as "Anpfiff um 15" needs, so that "15:30" does not fit whole.
+    const int room = width > 0 ? width : metrics.horizontalAdvance(QStringLiteral("Anpfiff um 15") + QChar(0x2026));
+    label.resize(room, 20);
+    label.setFullText(text);
+
+    QCOMPARE(label.toolTip(), text);
+    QVERIFY(metrics.horizontalAdvance(label.text()) <= room);
+    if (!shown.isEmpty()) {
+        QCOMPARE(label.text(), shown);
+        return;
+    }
+    QVERIFY2(label.text().endsWith(QChar(0x2026)), qPrintable(label.text()));
+    const QString kept = label.text().chopped(1);
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(text.startsWith(kept));
+    if (text.contains(QLatin1Char(' ')))
+        QCOMPARE(text.at(kept.size()), QLatin1Char(' '));
 }
 
 QTEST_MAIN(MainWindowPartsTest)

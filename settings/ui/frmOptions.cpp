@@ -1,7 +1,6 @@
 #include "settings/ui/frmOptions.h"
 
 #include "data/Coding.h"
-#include "settings/ProxyPort.h"
 #include "settings/io/SettingsStore.h"
 #include "settings/io/SettingsValues.h"
 #include "settings/io/StoredOptions.h"
