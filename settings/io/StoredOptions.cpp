@@ -71,14 +71,13 @@ void ApplyStoredOptions(const StoredOptions &options, RuntimeSettingsData &setti
     settings.ServerTimeoutMs = TimeoutMilliseconds(options.TimeoutPosition);
 }
 
-void LoadRuntimeSettings(SettingsStore &store, RuntimeSettingsData &settings)
+void ReadStampsAndIdentifier(const SettingsStore &store, RuntimeSettingsData &settings)
 {
     for (int league = 0; league < 6; ++league) {
         settings.UpdateStamp[league] =
             readIntSetting(store, SettingsSection::Data, updateStampKey(league), 0,
                            std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     }
-    const StoredOptions options = ReadStoredOptions(store);
     settings.Id = ScrambleText(store.ReadSetting(SettingsSection::Start, KeyId));
     settings.Id0 = ScrambleText(store.ReadSetting(SettingsSection::Start, KeyId0));
     // An unreadable third part counts as unknown, so the start-up obtains it anew.
@@ -86,6 +85,12 @@ void LoadRuntimeSettings(SettingsStore &store, RuntimeSettingsData &settings)
     settings.Id1 = int16_t(id1.isEmpty() ? -1
                                          : settingToInt(ScrambleText(id1), -1, std::numeric_limits<int16_t>::min(),
                                                         std::numeric_limits<int16_t>::max()));
+}
+
+void LoadRuntimeSettings(SettingsStore &store, RuntimeSettingsData &settings)
+{
+    ReadStampsAndIdentifier(store, settings);
+    const StoredOptions options = ReadStoredOptions(store);
     WriteStoredOptions(store, options, settings);
     ApplyStoredOptions(options, settings);
 }

@@ -30,6 +30,9 @@ void WriteStoredOptions(SettingsStore &store, const StoredOptions &options, cons
 // The run-time copy of options, as saving the options window sets it.
 void ApplyStoredOptions(const StoredOptions &options, RuntimeSettingsData &settings);
 
+// The data version stamps and the three identifier parts into settings.
+void ReadStampsAndIdentifier(const SettingsStore &store, RuntimeSettingsData &settings);
+
 // The start-up's settings load: stamps, options and identifier parts into
 // settings, and the options written back in their normal form, as loading the
 // options window does, without building the window.

@@ -16,15 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <limits>
 
 namespace fux {
-
-namespace {
-constexpr int Int16Min = std::numeric_limits<int16_t>::min();
-constexpr int Int16Max = std::numeric_limits<int16_t>::max();
-
-} // namespace
 
 frmOptions::frmOptions(SettingsStore &store, RuntimeSettingsData &settings, QWidget *opener)
     : SecondaryWindow(QStringLiteral("Einstellungen"), QSize(8070, 3435), opener)
@@ -116,12 +109,7 @@ void frmOptions::applyProxyRule()
 
 void frmOptions::SettingsLoad()
 {
-    for (int league = 0; league < 6; ++league) {
-        m_settings.UpdateStamp[league] =
-            readIntSetting(m_store, SettingsSection::Data, updateStampKey(league), 0,
-                           std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-    }
-
+    ReadStampsAndIdentifier(m_store, m_settings);
     const StoredOptions options = ReadStoredOptions(m_store);
     // Only a stored 1 ticks a box; the toggled signal runs the proxy rule.
     m_chkUsingProxy->setChecked(options.ProxyEnabled);
@@ -134,15 +122,7 @@ void frmOptions::SettingsLoad()
     m_txtProxyPassword->setText(options.ProxyPassword);
 
     m_cmbServerTimeout->setCurrentIndex(options.TimeoutPosition);
-
-    m_settings.Id = ScrambleText(m_store.ReadSetting(SettingsSection::Start, KeyId));
-    m_settings.Id0 = ScrambleText(m_store.ReadSetting(SettingsSection::Start, KeyId0));
-
     m_settings.ServerTimeoutMs = TimeoutMilliseconds(m_cmbServerTimeout->currentIndex());
-
-    // An unreadable third part counts as unknown, so the start-up obtains it anew.
-    const QString id1 = m_store.ReadSetting(SettingsSection::Start, KeyId1);
-    m_settings.Id1 = int16_t(id1.isEmpty() ? -1 : settingToInt(ScrambleText(id1), -1, Int16Min, Int16Max));
 
     SettingsSave();
 }
