@@ -5,7 +5,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -177,8 +176,17 @@ QImage greyShield(int size)
 
 QString ClubInitials(const QString &clubName)
 {
-    const QStringList tokens =
-        firstTeamName(clubName).split(QRegularExpression(QStringLiteral("[ \\-]")), Qt::SkipEmptyParts);
+    // Words parted by blanks and hyphens.
+    QStringList tokens;
+    QString token;
+    for (const QChar c : firstTeamName(clubName) + QLatin1Char(' ')) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('-')) {
+            token += c;
+        } else if (!token.isEmpty()) {
+            tokens.append(token);
+            token.clear();
+        }
+    }
     QString preferred;
     QString firstLetters;
     for (const QString &token : tokens) {
