@@ -33,4 +33,23 @@ bool DayMenuArrived(bool opening, double newTop)
     return opening ? newTop <= DayMenuOpenTop : newTop >= DayMenuClosedTop;
 }
 
+QString ServerUnreachableNotice(const QStringList &emptyLeagues)
+{
+    QString text = QStringLiteral(
+        "Der Datenserver ist nicht erreichbar.\n\n"
+        "Bitte prüfen Sie ihre aktuellen Interneteinstellungen. Angezeigt werden die zuletzt gespeicherten "
+        "Daten; mit \"Aktuellste Daten aus dem Internet laden\" können Sie es später erneut versuchen.");
+    if (!emptyLeagues.isEmpty())
+        text += QStringLiteral("\n\nNoch ohne Daten: ") + emptyLeagues.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return text;
+}
+
+QString NoDataTableText(LeagueId league)
+{
+    return QStringLiteral("Für die %1 sind noch keine Daten vorhanden.\n\n"
+                          "Bitte laden Sie sie mit \"Aktuellste Daten aus dem Internet laden\", "
+                          "sobald der Datenserver erreichbar ist.")
+        .arg(LeagueName(league, false));
+}
+
 } // namespace fux

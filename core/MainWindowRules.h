@@ -3,12 +3,21 @@
 #include "core/League.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace fux {
 
 // The league stored as "Start"/"liga"; league 0 for anything but 0..5.
 LeagueId LeagueFromSetting(const QString &text);
+
+// The one notice of a start-up whose requests did not reach the data server;
+// emptyLeagues are the short names of the leagues left without any data.
+QString ServerUnreachableNotice(const QStringList &emptyLeagues);
+
+// What the status bar and the table area say of a league without any data.
+inline const QString NoDataStatus = QStringLiteral("Keine Daten");
+QString NoDataTableText(LeagueId league);
 
 enum class RankChange { Up = 0, Same = 1, Down = 2 };
 

@@ -19,6 +19,20 @@ void SeasonData::clearLeague(LeagueId league)
             (*this)(slot, league, day) = Match{};
 }
 
+bool HasFixtures(const SeasonData &season, LeagueId league)
+{
+    if (league < 0 || league >= LeagueCount)
+        return false;
+    for (int day = 0; day < MatchdaySlots; ++day) {
+        for (int slot = 0; slot < MatchSlots; ++slot) {
+            const Match &match = season(slot, league, day);
+            if (!match.Home.isEmpty() || !match.Away.isEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+
 QDate KickOffDate(const QString &kickOff)
 {
     if (kickOff.size() < 8 || kickOff.at(2) != QLatin1Char('.') || kickOff.at(5) != QLatin1Char('.'))

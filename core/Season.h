@@ -48,6 +48,10 @@ private:
     std::array<Match, MatchSlots * LeagueCount * MatchdaySlots> m_matches{};
 };
 
+// True when the season holds at least one match of league: a league never
+// loaded, or loaded from nothing, has none.
+bool HasFixtures(const SeasonData &season, LeagueId league);
+
 // The date of the first 8 characters "dd.mm.yy" of a kick-off text, years
 // 20yy; invalid when they are no such date.
 QDate KickOffDate(const QString &kickOff);

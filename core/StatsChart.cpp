@@ -130,6 +130,7 @@ ReachableRanks ReachableRanksAt(const Standings &standings, LeagueId league, int
 ChartSeasonState ChartStateFor(const SeasonData &season, LeagueId league, const QDate &today)
 {
     ChartSeasonState state;
+    state.hasFixtures = HasFixtures(season, league);
     state.cur = CurrentMatchday(season, league, true, today);
     state.lastBegun = LastBegunMatchday(season, league, today);
     int16_t matchday = state.cur;
@@ -241,7 +242,7 @@ ChartDrawing StatsChart::Draw(LeagueId league, int club, const ChartSeasonState 
 {
     ChartDrawing out;
     DrawGrid(out, league, state.lastBegun);
-    if (club >= 0) {
+    if (club >= 0 && state.hasFixtures) {
         DrawRankLine(out, league, club, state.cur);
         DrawPossibleRanks(out, league, club, state.standings, state.cur, exact);
     }

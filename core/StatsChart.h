@@ -104,6 +104,7 @@ using ExactColumnLookup = std::function<std::optional<ExactColumnRanks>(int colu
 // The season's position as the chart sees it.
 struct ChartSeasonState
 {
+    bool hasFixtures = false; // none: the chart is its grid alone
     int16_t cur = 1;       // CurrentMatchday(league, true)
     int16_t lastBegun = 0; // LastBegunMatchday(league)
     Standings standings;   // the league after matchday cur
@@ -127,7 +128,8 @@ public:
     void DrawPossibleRanks(ChartDrawing &out, LeagueId league, int club, const Standings &standings,
                            int16_t cur, const ExactColumnLookup &exact = {}) const;
 
-    // All three steps in order; a club of -1 (none chosen) gives the grid alone.
+    // All three steps in order; a club of -1 (none chosen), or a league
+    // without fixtures, gives the grid alone.
     ChartDrawing Draw(LeagueId league, int club, const ChartSeasonState &state,
                       const ExactColumnLookup &exact = {});
 

@@ -35,25 +35,26 @@ std::optional<SeasonData> ParseCacheText(const QString &text, LeagueId league)
 {
     if (!isLeague(league))
         return std::nullopt;
-    const QStringList records = text.split(QLatin1Char('|'));
+    // Views into text: only the texts a match keeps are copied.
+    const QList<QStringView> records = QStringView(text).split(QLatin1Char('|'));
     if (records.size() < CacheRecords)
         return std::nullopt;
 
     std::optional<SeasonData> season(std::in_place);
     for (int day = 0; day < MatchdaySlots; ++day) {
         for (int slot = 0; slot < MatchSlots; ++slot) {
-            const QStringList fields = records.at(day * MatchSlots + slot).split(QLatin1Char(';'));
+            const QList<QStringView> fields = records.at(day * MatchSlots + slot).split(QLatin1Char(';'));
             if (fields.size() < 6)
                 return std::nullopt;
             bool awayOk = false;
             bool homeOk = false;
             Match &match = (*season)(slot, league, day);
             match.Played = fields.at(0) == QLatin1String("Wahr");
-            match.KickOff = fields.at(1);
+            match.KickOff = fields.at(1).toString();
             match.AwayGoals = fields.at(2).toShort(&awayOk);
             match.HomeGoals = fields.at(3).toShort(&homeOk);
-            match.Away = fields.at(4);
-            match.Home = fields.at(5);
+            match.Away = fields.at(4).toString();
+            match.Home = fields.at(5).toString();
             if (!awayOk || !homeOk)
                 return std::nullopt;
         }

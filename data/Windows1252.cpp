@@ -38,19 +38,28 @@ int codeOf(char16_t unicode)
 
 QByteArray toWindows1252(const QString &text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
+    // Written in place: season caches run to tens of thousands of characters.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    const QChar *in = text.constData();
+    const qsizetype size = text.size();
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unicode = in[i].unicode();
+        if (unicode < 0x80) {
+            out[written++] = char(unicode);
+            continue;
+        }
         // A character beyond the 16-bit range is one character: one "?".
-        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            bytes.append('?');
+        if (in[i].isHighSurrogate() && i + 1 < size && in[i + 1].isLowSurrogate()) {
+            out[written++] = '?';
             ++i;
             continue;
         }
-        const int code = codeOf(ch.unicode());
-        bytes.append(code < 0 ? '?' : char(code));
+        const int code = codeOf(unicode);
+        out[written++] = code < 0 ? '?' : char(code);
     }
+    bytes.truncate(written);
     return bytes;
 }
 

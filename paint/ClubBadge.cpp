@@ -5,7 +5,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -95,10 +94,15 @@ QFont boldSansFont()
     return font;
 }
 
+// The outlines are taken at one pixel size, that of 8 pt text at 96 dpi, and
+// scaled: each size is a face of its own to look up and load, and this one the
+// main window's bold text has loaded already.
+constexpr int OutlinePixelSize = 11;
+
 // The text as an outline, as large as fits into box, centred in it.
 QPainterPath fittedText(const QString &text, const QRectF &box, QFont font)
 {
-    font.setPixelSize(std::max(1, int(box.height())));
+    font.setPixelSize(OutlinePixelSize);
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF bounds = path.boundingRect();
@@ -172,8 +176,17 @@ QImage greyShield(int size)
 
 QString ClubInitials(const QString &clubName)
 {
-    const QStringList tokens =
-        firstTeamName(clubName).split(QRegularExpression(QStringLiteral("[ \\-]")), Qt::SkipEmptyParts);
+    // Words parted by blanks and hyphens.
+    QStringList tokens;
+    QString token;
+    for (const QChar c : firstTeamName(clubName) + QLatin1Char(' ')) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('-')) {
+            token += c;
+        } else if (!token.isEmpty()) {
+            tokens.append(token);
+            token.clear();
+        }
+    }
     QString preferred;
     QString firstLetters;
     for (const QString &token : tokens) {

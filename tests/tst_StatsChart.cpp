@@ -98,6 +98,7 @@ private slots:
     void darkenedColour_data();
     void darkenedColour();
     void gridAloneWithoutClub();
+    void gridAloneWithoutFixtures();
     void painterDrawsPrimitives();
     void painterMeasuresChartFont();
 };
@@ -402,12 +403,25 @@ void StatsChartTest::gridAloneWithoutClub()
     // No club chosen: the chart is the grid alone, without rank line or boxes.
     ChartUnderTest t;
     ChartSeasonState state;
+    state.hasFixtures = true;
     state.cur = 20;
     state.lastBegun = 20;
     ChartDrawing grid;
     t.chart.DrawGrid(grid, 0, 20);
     QCOMPARE(t.chart.Draw(0, -1, state), grid);
     QVERIFY(t.chart.Draw(0, 4, state).size() > grid.size());
+}
+
+void StatsChartTest::gridAloneWithoutFixtures()
+{
+    // A league without a single fixture: the grid alone for any club, no rank dot at matchday 1.
+    ChartUnderTest t;
+    const SeasonData empty;
+    const ChartSeasonState state = ChartStateFor(empty, 0, QDate(2008, 11, 20));
+    QVERIFY(!state.hasFixtures);
+    ChartDrawing grid;
+    t.chart.DrawGrid(grid, 0, state.lastBegun);
+    QCOMPARE(t.chart.Draw(0, 4, state), grid);
 }
 
 void StatsChartTest::painterDrawsPrimitives()

@@ -68,6 +68,8 @@ private slots:
     void failedConnections_data();
     void failedConnections();
     void timeOut();
+    void sharedTimeout_data();
+    void sharedTimeout();
     void eventsPassDuringRead();
     void hostSetting_data();
     void hostSetting();
@@ -289,6 +291,49 @@ void DataServerClientTest::timeOut()
     QVERIFY2(timer.elapsed() >= 400, qPrintable(QString::number(timer.elapsed())));
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(server.requests.size(), 1);
+}
+
+void DataServerClientTest::sharedTimeout_data()
+{
+    QTest::addColumn<bool>("hangs");        // else: answers after 0.6 time-outs
+    QTest::addColumn<int>("answered");      // requests that got their reply
+    QTest::addColumn<int>("reached");       // requests the server saw
+    QTest::newRow("hanging: the first waits, the rest are skipped") << true << 0 << 1;
+    QTest::newRow("slow: the second gets what is left and is cut") << false << 1 << 2;
+}
+
+void DataServerClientTest::sharedTimeout()
+{
+    // Requests in a shared run wait one time-out together; after the first that fails the rest give the fallback at once, and a failed league download says nothing.
+    QFETCH(bool, hangs);
+    QFETCH(int, answered);
+    QFETCH(int, reached);
+    ScriptedHttpServer server;
+    QVERIFY(server.listen());
+    server.setReply(hangs ? fux::test::ScriptedReply{200, {}, true, 0}
+                          : fux::test::ScriptedReply{200, "Neuigkeiten", false, 600});
+    useHost(server.hostAndPort());
+    m_session->settings().ServerTimeoutMs = 1000;
+
+    m_client->beginSharedTimeout();
+    int got = 0;
+    for (int i = 0; i < 3; ++i)
+        got += m_client->HttpGet(QStringLiteral("/fux/ud/news0809.php"), false, Fallback) != Fallback ? 1 : 0;
+    QVERIFY(m_client->hasGivenUp());
+    SilentStatusProgress status;
+    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), status, 0, 0),
+             LeagueDownloadResult::Failed);
+    QVERIFY(m_client->endSharedTimeout());
+
+    QCOMPARE(got, answered);
+    QCOMPARE(server.requests.size(), reached);
+    QVERIFY2(m_prompts.shown.isEmpty(), qPrintable(m_prompts.texts().join(QLatin1Char('|'))));
+    // Outside the run every request is tried again and a failed download tells the user.
+    QVERIFY(!m_client->hasGivenUp());
+    server.setBody("1");
+    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), status, 0, 0),
+             LeagueDownloadResult::Failed);
+    QCOMPARE(m_prompts.shown.size(), 1);
 }
 
 void DataServerClientTest::eventsPassDuringRead()

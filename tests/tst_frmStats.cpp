@@ -8,6 +8,7 @@
 #include "core/StatusProgress.h"
 #include "data/SeasonParser.h"
 #include "settings/io/SettingsStore.h"
+#include "testsupport/GeneratedSeasons.h"
 #include "testsupport/Screenshot.h"
 #include "testsupport/SeasonBuilder.h"
 #include "testsupport/TestEnvironment.h"
@@ -175,14 +176,13 @@ void FrmStatsTest::showsLoadingThenEnablesLists()
     QCOMPARE(leagues->currentIndex(), 2);
     QCOMPARE(teams->currentIndex(), 0);
     QCOMPARE(drawn.count(), 1);
-    // Without season data every club ranks in list order.
+    // Without season data every club ranks in list order, and the chart is its grid alone:
+    // no rank line, no box of a reachable rank.
     QCOMPARE(m_session->rankHistory()(2, 5, 0), int16_t(6));
     QCOMPARE(m_session->rankHistory()(0, 17, 37), int16_t(18));
-    QVERIFY(hasRankLine(window.lastDrawing()));
+    QVERIFY(!hasRankLine(window.lastDrawing()));
     QCOMPARE(window.chartImage().pixelColor(4, 6), zoneColour(2, 0));
-    // With no result yet every rank can be reached: the box of rank 1 after matchday 11.
-    QCOMPARE(window.chartImage().pixelColor((345 + 10 * 222 + 100) / 15, 6),
-             ChartPainter::colourOf(ColourNumber(DarkenColourText(LeagueZoneColours()(2, 0)))));
+    QCOMPARE(window.chartImage().pixelColor((345 + 10 * 222 + 100) / 15, 6), zoneColour(2, 0));
     QCOMPARE(m_store->ReadSetting(SettingsSection::HTML, QStringLiteral("fav2")), QStringLiteral("0"));
 }
 
@@ -210,6 +210,9 @@ void FrmStatsTest::remembersClubPerLeague()
     const QString key = QStringLiteral("fav%1").arg(league);
     if (!stored.isNull())
         m_store->WriteSetting(SettingsSection::HTML, key, stored);
+    // The fixtures without a result: every column to come has its boxes.
+    test::GenerateFullSeason(m_session->season(), league, 7);
+    test::UnplayAfter(m_session->season(), league, 0);
     m_session->setCurrentLeague(league);
     frmStats window(*m_session, *m_store, nullptr);
     openAndLoad(window);
@@ -230,6 +233,8 @@ void FrmStatsTest::remembersClubPerLeague()
 void FrmStatsTest::choiceIsRememberedAcrossLeaguesAndOpenings()
 {
     // A chosen club is redrawn, stored, brought back after switching leagues and after reopening.
+    test::GenerateFullSeason(m_session->season(), 0, 7);
+    test::UnplayAfter(m_session->season(), 0, 0);
     {
         frmStats window(*m_session, *m_store, nullptr);
         openAndLoad(window);

@@ -22,7 +22,11 @@ namespace {
 
 bool enabled(MainWindowRig &rig, const char *name)
 {
-    return rig.control<QWidget>(QString::fromLatin1(name))->isEnabled();
+    QWidget *control = rig.control<QWidget>(QString::fromLatin1(name));
+    // The result boxes are made when the panel first opens: before, there is nothing to type into.
+    if (!control && QByteArray(name).startsWith("txtResults_"))
+        return false;
+    return control->isEnabled();
 }
 
 
@@ -92,6 +96,7 @@ void MainWindowDayMenuTest::startsClosed()
     QCOMPARE(rig.control<QWidget>(QStringLiteral("picDays"))->height(), ui::twips(3350));
     QCOMPARE(rig.control<QWidget>(QStringLiteral("picHideDay"))->y(), ui::twips(8400));
     verifyState(rig, false);
+    QVERIFY(!rig.control<QWidget>(QStringLiteral("txtResults_0")));
     auto *bar = rig.control<QWidget>(QStringLiteral("ctrStatusProgress"));
     QCOMPARE(bar->width(), window.width());
     QCOMPARE(window.size(), QSize(ui::twips(ui::frmMain::InnerWidth), ui::twips(ui::frmMain::InnerHeight)));

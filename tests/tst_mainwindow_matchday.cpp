@@ -150,6 +150,8 @@ void MainWindowMatchdayTest::resultEntrySurvivesRestart()
     QVERIFY(rig.session().season()(0, 0, day - 1).Played);
     QCOMPARE(rig.session().season()(0, 0, day - 1).HomeGoals, int16_t(3));
     again.ShowMatchday(0, int16_t(day));
+    again.ToggleDayMenu();
+    QTRY_VERIFY(again.isDayMenuOpen());
     QCOMPARE(box(rig, 0)->text(), QStringLiteral("3"));
     QCOMPARE(box(rig, 1)->text(), QStringLiteral("1"));
 }
@@ -283,6 +285,8 @@ void MainWindowMatchdayTest::matchLinesAndBoxes()
     ui::frmMain &window = rig.start();
     rig.control<QComboBox>(QStringLiteral("cmbLiga_1"))->setCurrentIndex(league);
     window.ShowMatchday(league, 5);
+    window.ToggleDayMenu();
+    QTRY_VERIFY(window.isDayMenuOpen());
 
     const QStringList lines = rig.control<QTextEdit>(QStringLiteral("txtDays"))->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), matches);

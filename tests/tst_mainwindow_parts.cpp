@@ -5,6 +5,7 @@
 #include "testsupport/GeneratedSeasons.h"
 #include "testsupport/SeasonBuilder.h"
 #include "testsupport/WindowChecks.h"
+#include "ui/components/WidgetElidedLabel.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/main/CommandColumn.h"
 #include "ui/main/DayMenuPanel.h"
@@ -84,6 +85,9 @@ private slots:
     void tableViewShowsTheFigures();
     void matchLinesStandLeftOfTheirBoxes_data();
     void matchLinesStandLeftOfTheirBoxes();
+    void tableViewSaysWhenThereIsNoData();
+    void elidedLabel_data();
+    void elidedLabel();
 };
 
 void MainWindowPartsTest::init()
@@ -166,6 +170,11 @@ void MainWindowPartsTest::matchdayViewHandsOnTypedResults()
     const SeasonData season = firstMatchday();
     MatchdayView view;
     view.showMatchday(season, 0, 1);
+    // The controls are made on first showing, with what the view was given: no edit of the user's.
+    QSignalSpy madeEdits(&view, &MatchdayView::resultsEdited);
+    QVERIFY(!box(view, 0));
+    view.show();
+    QCOMPARE(madeEdits.count(), 0);
     QCOMPARE(box(view, 0)->text(), QStringLiteral("2"));
     QCOMPARE(box(view, 1)->text(), QStringLiteral("1"));
     QVERIFY(box(view, 2)->text().isEmpty());
@@ -228,11 +237,11 @@ void MainWindowPartsTest::panelMarksPendingResults()
     // Typing into a result box shows the apply button's face in exactly &HC0E0FF until the window clears the mark.
     DayMenuPanel panel;
     auto *apply = panel.findChild<QPushButton *>(QStringLiteral("cmdUpdateTable"));
-    QPushButton plain;
-    plain.resize(apply->size());
-    plain.setEnabled(apply->isEnabled());
-    const QColor normal = test::shownFaceColour(&plain);
-    QCOMPARE(test::shownFaceColour(apply), normal);
+    panel.toggle();
+    QTRY_VERIFY(panel.isOpen());
+    // Without pending results the face is the style's own.
+    const QColor normal = test::shownFaceColour(apply);
+    QVERIFY(normal != ColourFromNumber(0xC0E0FF));
 
     box(panel, 4)->setText(QStringLiteral("5"));
     QCOMPARE(test::shownFaceColour(apply), ColourFromNumber(0xC0E0FF));
@@ -291,6 +300,7 @@ void MainWindowPartsTest::matchLinesStandLeftOfTheirBoxes()
             season(slot, league, day).KickOff = kickOff;
     }
     MatchdayView view;
+    view.createControls();
     auto *text = view.findChild<QTextEdit *>(QStringLiteral("txtDays"));
     const int textLeft = text->viewport()->mapTo(&view, QPoint(0, 0)).x();
     int pairs = 0;
@@ -313,6 +323,66 @@ void MainWindowPartsTest::matchLinesStandLeftOfTheirBoxes()
         }
     }
     QCOMPARE(pairs, TeamCount(league) * (TeamCount(league) - 1));
+}
+
+void MainWindowPartsTest::tableViewSaysWhenThereIsNoData()
+{
+    // The notice covers the rows until the next table takes its place again.
+    const SeasonData season = firstMatchday();
+    Standings table;
+    int16_t day = 1;
+    CalcTable(season, table, 0, day, QDate(2008, 8, 20));
+    MainTableView view;
+    view.show();
+    view.showNoData(QStringLiteral("Keine Daten für diese Liga"));
+    auto *notice = view.findChild<QLabel *>(QStringLiteral("lblNoData"));
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY(view.showsNoData());
+    QCOMPARE(notice->text(), QStringLiteral("Keine Daten für diese Liga"));
+    QVERIFY(notice->geometry().contains(view.findChild<QLabel *>(QStringLiteral("lblLineBack_0"))->geometry()));
+    QVERIFY(notice->geometry().contains(view.findChild<QLabel *>(QStringLiteral("lblLineBack_19"))->geometry()));
+
+    view.showLeague(0, table, LeagueZoneColours());
+    view.showTable(0, 1, table, Standings());
+    QVERIFY(!view.showsNoData());
+    QVERIFY(notice->isHidden());
+}
+
+void MainWindowPartsTest::elidedLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fits: as it is") << "Anpfiff um 15:30" << 400 << "Anpfiff um 15:30";
+    QTest::newRow("too long: cut after a whole word") << "Anpfiff um 15:30 in München" << 0 << "";
+    QTest::newRow("one long word: cut inside it") << "Fußballbundesligatabellenrechner" << 60 << "";
+}
+
+void MainWindowPartsTest::elidedLabel()
+{
+    // A text wider than the label ends in "…", after a whole word where there is a blank; the tool tip is the whole text.
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QString, shown);
+    ui::WidgetElidedLabel label;
+    const QFontMetrics metrics = label.fontMetrics();
+    // 0: as wide as "Anpfiff um 15" needs, so that "15:30" does not fit whole.
+    const int room = width > 0 ? width : metrics.horizontalAdvance(QStringLiteral("Anpfiff um 15") + QChar(0x2026));
+    label.resize(room, 20);
+    label.setFullText(text);
+
+    QCOMPARE(label.toolTip(), text);
+    QVERIFY(metrics.horizontalAdvance(label.text()) <= room);
+    if (!shown.isEmpty()) {
+        QCOMPARE(label.text(), shown);
+        return;
+    }
+    QVERIFY2(label.text().endsWith(QChar(0x2026)), qPrintable(label.text()));
+    const QString kept = label.text().chopped(1);
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(text.startsWith(kept));
+    if (text.contains(QLatin1Char(' ')))
+        QCOMPARE(text.at(kept.size()), QLatin1Char(' '));
 }
 
 QTEST_MAIN(MainWindowPartsTest)

@@ -1,6 +1,8 @@
 #include "core/Standings.h"
 #include "data/io/SeasonCache.h"
+#include "data/ServerProtocol.h"
 #include "testsupport/MainWindowRig.h"
+#include "testsupport/ScriptedHttpServer.h"
 #include "ui/components/ctrStatusProgressBar.h"
 
 #include <QComboBox>
@@ -17,6 +19,7 @@ using fux::test::MainWindowRig;
 namespace {
 
 const QString ConnectionWarningStart = QStringLiteral("Konnte keine Verbindung zum Server herstellen.");
+const QString ServerUnreachableStart = QStringLiteral("Der Datenserver ist nicht erreichbar.");
 
 int countStartingWith(const QStringList &texts, const QString &start)
 {
@@ -53,6 +56,7 @@ private slots:
     void downloadCommandRefreshesAndGuardsItself();
     void newsLine_data();
     void newsLine();
+    void longNewsLineIsElided();
 };
 
 void MainWindowStartupTest::init()
@@ -217,7 +221,7 @@ void MainWindowStartupTest::versionCheck()
 
 void MainWindowStartupTest::versionCheckUnreachable()
 {
-    // No server: the version check warns once and the start-up goes on from the caches.
+    // No server: one notice instead of the version check's warning, and the start-up goes on from the caches.
     MainWindowRig rig;
     QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
     rig.setSetting(SettingsSection::Start, QStringLiteral("autodl"), QStringLiteral("0"));
@@ -228,8 +232,7 @@ void MainWindowStartupTest::versionCheckUnreachable()
 
     rig.restart();
 
-    QCOMPARE(rig.prompts.texts().value(0),
-             QStringLiteral("Konnte keine Verbindung zum Internet herstellen, um die aktuellste Version zu prüfen."));
+    QVERIFY(rig.prompts.texts().value(0).startsWith(ServerUnreachableStart));
     QCOMPARE(rig.prompts.shown.first().icon, MessageIcon::Exclamation);
     QCOMPARE(rig.prompts.shown.size(), 1);
     QCOMPARE(rig.updateWindowsShown, 0);
@@ -247,13 +250,24 @@ void MainWindowStartupTest::firstAutomaticDownloadFailing()
         cached[league] = rig.setting(SettingsSection::Data, cacheKey(league));
     const QString shownFirst = rig.control<QLabel>(QStringLiteral("lblTeam_0"))->text();
     rig.server.stop();
-    rig.useDeadServer();
+    // A server that answers the news but reports itself overloaded for league data.
+    test::ScriptedHttpServer server;
+    QVERIFY(server.listen());
+    server.setScript([](const test::ScriptedRequest &request) {
+        const bool league = request.target.startsWith(LeagueDataPath.toLatin1());
+        return test::ScriptedReply{200, league ? QByteArray("2") : QByteArray("Neuigkeiten"), false, 0};
+    });
+    rig.setSetting(SettingsSection::Server, QStringLiteral("Host"), server.hostAndPort());
     rig.setSetting(SettingsSection::Start, QStringLiteral("autoup"), QStringLiteral("0"));
 
     ui::frmMain &window = rig.restart();
 
     QCOMPARE(countStartingWith(rig.prompts.texts(), ConnectionWarningStart), 1);
     QCOMPARE(rig.prompts.shown.size(), 1);
+    int leagueRequests = 0;
+    for (const test::ScriptedRequest &request : server.requests)
+        leagueRequests += request.target.startsWith(LeagueDataPath.toLatin1()) ? 1 : 0;
+    QCOMPARE(leagueRequests, 1);
     QVERIFY(window.isOffline());
     for (LeagueId league = 0; league < LeagueCount; ++league)
         QCOMPARE(rig.setting(SettingsSection::Data, cacheKey(league)), cached[league]);
@@ -265,24 +279,30 @@ void MainWindowStartupTest::firstAutomaticDownloadFailing()
 
 void MainWindowStartupTest::leagueWithoutDataShowsEmptyViews()
 {
-    // Neither cache nor server: the download messages of the start-up, then empty lists and an empty table.
+    // Neither cache nor server: one notice, empty lists, and the table area says there are no data instead of a table of zeros.
     MainWindowRig rig;
     rig.useDeadServer();
     rig.setSetting(SettingsSection::Start, QStringLiteral("autoup"), QStringLiteral("0"));
     rig.setSetting(SettingsSection::Start, QStringLiteral("autodl"), QStringLiteral("0"));
     ui::frmMain &window = rig.start();
 
-    QCOMPARE(countStartingWith(rig.prompts.texts(), ConnectionWarningStart), LeagueCount);
+    QCOMPARE(rig.prompts.shown.size(), 1);
+    QVERIFY(rig.prompts.texts().first().startsWith(ServerUnreachableStart));
+    QCOMPARE(countStartingWith(rig.prompts.texts(), ConnectionWarningStart), 0);
     QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_0"))->count(), 0);
     QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->count(), 0);
     QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbLiga_1"))->count(), 6);
-    for (int row = 0; row < 18; ++row) {
-        QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTPoints_%1").arg(row))->text(), QStringLiteral("0"));
-        QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_%1").arg(row))->text(), ClubName(0, row));
-    }
+    auto *noData = rig.control<QLabel>(QStringLiteral("lblNoData"));
+    QVERIFY(noData && noData->isVisible());
+    QVERIFY(noData->text().contains(QStringLiteral("1. Bundesliga")));
     QVERIFY(rig.control<QLabel>(QStringLiteral("lblCurDay"))->text().isEmpty());
-    QVERIFY(!rig.control<QLabel>(QStringLiteral("lblTeam_18"))->isVisibleTo(&window));
-    QCOMPARE(window.statusBar()->text(), QStringLiteral("Fertig"));
+    QCOMPARE(window.statusBar()->text(), QStringLiteral("Keine Daten"));
+
+    // Another league without data says so too; it names that league.
+    rig.control<QComboBox>(QStringLiteral("cmbLiga_1"))->setCurrentIndex(2);
+    QVERIFY(noData->isVisible());
+    QVERIFY(noData->text().contains(QStringLiteral("3. Bundesliga")));
+    QCOMPARE(window.statusBar()->text(), QStringLiteral("Keine Daten"));
 }
 
 void MainWindowStartupTest::downloadCommandRefreshesAndGuardsItself()
@@ -342,7 +362,29 @@ void MainWindowStartupTest::newsLine()
         rig.restart();
     }
     QCOMPARE(rig.control<QLabel>(QStringLiteral("lblNewsLine"))->text(), expected);
+    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblNewsLine"))->toolTip(), expected);
     QVERIFY(rig.control<QLabel>(QStringLiteral("lblInfoURL"))->text().startsWith(QStringLiteral("http://127.0.0.1:")));
+}
+
+void MainWindowStartupTest::longNewsLineIsElided()
+{
+    // A news line too long for its label ends in "…" after a whole word, and its tool tip holds the whole text.
+    const QString news = QStringLiteral("Heute: Spitzenspiel in München zwischen dem Tabellenführer und dem "
+                                        "Verfolger – Anpfiff um 15:30 Uhr, die Konferenz beginnt eine halbe Stunde früher");
+    MainWindowRig rig;
+    QVERIFY2(rig.startServer({QStringLiteral("--news"), news}), qPrintable(rig.serverError));
+    rig.setSetting(SettingsSection::Start, QStringLiteral("autodl"), QStringLiteral("0"));
+    rig.setSetting(SettingsSection::Start, QStringLiteral("autoup"), QStringLiteral("0"));
+    rig.start();
+
+    auto *label = rig.control<QLabel>(QStringLiteral("lblNewsLine"));
+    const QString shown = label->text();
+    QCOMPARE(label->toolTip(), news);
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    const QString kept = shown.chopped(1);
+    QVERIFY(news.startsWith(kept));
+    QCOMPARE(news.at(kept.size()), QLatin1Char(' '));
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
 }
 
 QTEST_MAIN(MainWindowStartupTest)

@@ -9,6 +9,7 @@
 #include "settings/io/SettingsValues.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QNetworkInformation>
 #include <QNetworkProxy>
@@ -67,28 +68,38 @@ QString agentText(const RuntimeSettingsData &settings, const QDateTime &now)
            + settings.Id + QChar(0xB0) + settings.Id0;
 }
 
+// What one GET came to: the body bytes when they are usable, and whether the
+// server was reached at all (a refused connection, an unknown host, a time-out
+// and a cut or oversized reply did not reach it).
+struct Fetch
+{
+    std::optional<QByteArray> body;
+    bool reached = false;
+};
+
 // The body of one GET, whatever the reply's status: the body alone decides
-// what the reply means. Nothing when no whole reply came back, and nothing
+// what the reply means. No body when no whole reply came back, and none
 // when a proxy between program and server refused the user: its log-in page
-// is no reply of the data server, which asks for no log-in.
-std::optional<QByteArray> fetchBody(const QUrl &url, const QNetworkProxy &proxy, const QByteArray &agent,
-                                    int timeoutMs)
+// is no reply of the data server, which asks for no log-in. timeoutMs bounds
+// each wait, limitMs the whole exchange.
+Fetch fetchBody(const QUrl &url, const QNetworkProxy &proxy, const QByteArray &agent, int timeoutMs, qint64 limitMs)
 {
     PlainHttpGet request;
     request.url = url;
     request.proxy = proxy;
     request.agent = agent;
     request.timeoutMs = timeoutMs > 0 ? timeoutMs : DefaultTimeoutMs;
+    request.limitMs = limitMs;
     request.maxBodyBytes = MaxReplyBytes;
     request.firstChunkBytes = FirstChunkBytes;
     request.chunkBytes = ChunkBytes;
     const std::optional<PlainHttpReply> reply = RunPlainHttpGet(request);
     if (!reply)
-        return std::nullopt;
+        return {std::nullopt, false};
     const bool viaProxy = proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::HttpCachingProxy;
     if (viaProxy && (reply->status == 401 || reply->status == 407))
-        return std::nullopt;
-    return reply->body;
+        return {std::nullopt, true};
+    return {reply->body, true};
 }
 
 } // namespace
@@ -123,18 +134,60 @@ bool DataServerClient::IsOnline() const
     return isLoopbackHost(host()) || networkReportsOnline();
 }
 
+void DataServerClient::beginSharedTimeout()
+{
+    const int timeout = m_settings.ServerTimeoutMs > 0 ? m_settings.ServerTimeoutMs : DefaultTimeoutMs;
+    m_shared = QDeadlineTimer(timeout);
+    m_sharedGaveUp = false;
+}
+
+bool DataServerClient::endSharedTimeout()
+{
+    const bool gaveUp = m_shared && m_sharedGaveUp;
+    m_shared.reset();
+    m_sharedGaveUp = false;
+    return gaveUp;
+}
+
+bool DataServerClient::hasGivenUp() const
+{
+    return m_shared && m_sharedGaveUp;
+}
+
+void DataServerClient::giveUpWhenShared()
+{
+    if (m_shared)
+        m_sharedGaveUp = true;
+}
+
 QString DataServerClient::HttpGet(const QString &path, bool firstLineOnly, const QString &fallback)
 {
-    if (!IsOnline())
+    if (hasGivenUp())
         return fallback;
+    if (!IsOnline()) {
+        giveUpWhenShared();
+        return fallback;
+    }
+
+    qint64 limitMs = std::numeric_limits<int>::max();
+    if (m_shared) {
+        limitMs = m_shared->remainingTime();
+        if (limitMs <= 0) {
+            giveUpWhenShared();
+            return fallback;
+        }
+    }
+    const int timeout = m_settings.ServerTimeoutMs > 0 ? m_settings.ServerTimeoutMs : DefaultTimeoutMs;
 
     const QString hostAndPort = host();
     const QUrl url(ServerAddress(hostAndPort, path), QUrl::StrictMode);
     QString result;
     if (url.isValid() && !url.host().isEmpty()) {
         const QByteArray agent = toWindows1252(FlipHighBits(agentText(m_settings, m_clock())));
-        if (const auto body = fetchBody(url, proxyFor(m_settings, url, hostAndPort), agent,
-                                        m_settings.ServerTimeoutMs)) {
+        const Fetch fetch = fetchBody(url, proxyFor(m_settings, url, hostAndPort), agent, timeout, limitMs);
+        if (!fetch.reached)
+            giveUpWhenShared();
+        if (const auto &body = fetch.body) {
             result = fromWindows1252(*body);
             if (firstLineOnly) {
                 const qsizetype lineEnd = result.indexOf(QLatin1Char('\n'));

@@ -7,9 +7,11 @@
 #include "data/ServerProtocol.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace fux {
 
@@ -48,6 +50,17 @@ public:
     bool IsOnline() const;
     QString HttpGet(const QString &path, bool firstLineOnly, const QString &fallback);
 
+    // A run of requests that share one time-out, such as the start-up's: each
+    // waits at most for what is left of it, and once one has not reached the
+    // server (refused, unknown host, timed out, or the time used up) the rest
+    // give their fallback at once. A league download that fails so shows no
+    // message of its own: whoever opened the run tells the user once.
+    void beginSharedTimeout();
+    // Ends the run; true when a request of it did not reach the server.
+    bool endSharedTimeout();
+    // Within a run: a request did not reach the server, the rest are skipped.
+    bool hasGivenUp() const;
+
     // The first line of the league data reply as received.
     QString RequestLeagueData(StatusProgress &status, LeagueId league, int32_t stamp);
 
@@ -61,10 +74,14 @@ public:
     Prompts &prompts() const { return m_prompts; }
 
 private:
+    void giveUpWhenShared();
+
     SettingsStore &m_store;
     Prompts &m_prompts;
     RuntimeSettingsData &m_settings;
     std::function<QDateTime()> m_clock;
+    std::optional<QDeadlineTimer> m_shared;
+    bool m_sharedGaveUp = false;
 };
 
 } // namespace fux

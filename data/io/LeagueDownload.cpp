@@ -50,6 +50,9 @@ LeagueDownloadResult DataServerClient::DownloadLeague(SeasonData &season, Standi
         m_prompts.message(UnavailableMessage, MessageIcon::Exclamation);
         return LeagueDownloadResult::Failed;
     case LeagueReplyKind::NoConnection:
+        if (!hasGivenUp())
+            m_prompts.message(NoConnectionMessage, MessageIcon::Exclamation);
+        return LeagueDownloadResult::Failed;
     case LeagueReplyKind::Busy:
         m_prompts.message(NoConnectionMessage, MessageIcon::Exclamation);
         return LeagueDownloadResult::Failed;

@@ -337,7 +337,8 @@ std::optional<PlainHttpReply> RunPlainHttpGet(const PlainHttpGet &request)
     qint64 readSoFar = 0;
 
     QEventLoop loop;
-    const int timeout = std::max(1, request.timeoutMs);
+    const qint64 limit = std::max<qint64>(1, request.limitMs);
+    const int timeout = int(std::clamp<qint64>(request.timeoutMs, 1, limit));
     // Every wait for the server is one time-out; the whole exchange three,
     // so a server that trickles its reply cannot hold the program for ever.
     QTimer idle;
@@ -385,7 +386,7 @@ std::optional<PlainHttpReply> RunPlainHttpGet(const PlainHttpGet &request)
     });
 
     idle.start();
-    deadline.start(int(std::min<qint64>(3 * qint64(timeout), std::numeric_limits<int>::max())));
+    deadline.start(int(std::min<qint64>({3 * qint64(timeout), limit, std::numeric_limits<int>::max()})));
     socket.connectToHost(host, port);
     if (reader.state() == ReplyReader::State::Head && !failed)
         loop.exec();

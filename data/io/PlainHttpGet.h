@@ -4,6 +4,7 @@
 #include <QNetworkProxy>
 #include <QString>
 #include <QUrl>
+#include <limits>
 #include <optional>
 
 namespace fux {
@@ -18,6 +19,7 @@ struct PlainHttpGet
     QNetworkProxy proxy;        // NoProxy, an HTTP proxy or a SOCKS proxy
     QByteArray agent;           // the User-Agent value as sent
     int timeoutMs = 30000;      // for connecting, and for each wait for more of the reply
+    qint64 limitMs = std::numeric_limits<int>::max(); // for the whole exchange
     qint64 maxBodyBytes = 0;    // a longer body is no reply of the data server
     // The reply is read in pieces, 1280 bytes first, then 2048 at most; the
     // wait for each lets window events through.
@@ -36,7 +38,7 @@ struct PlainHttpReply
 // arrived: no connection, a time-out, a broken or cut-off reply, a body
 // beyond maxBodyBytes. Redirects are not followed: their body is the reply.
 // The whole exchange takes three time-outs at most, however slowly the
-// server trickles its bytes.
+// server trickles its bytes, and never longer than limitMs.
 std::optional<PlainHttpReply> RunPlainHttpGet(const PlainHttpGet &request);
 
 // The request head RunPlainHttpGet sends for request.

@@ -1,9 +1,9 @@
 #include "settings/ui/frmOptions.h"
 
 #include "data/Coding.h"
-#include "settings/ProxyPort.h"
 #include "settings/io/SettingsStore.h"
 #include "settings/io/SettingsValues.h"
+#include "settings/io/StoredOptions.h"
 #include "settings/TimeoutTable.h"
 #include "ui/components/WidgetFont.h"
 #include "ui/components/WidgetPlacement.h"
@@ -16,20 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <limits>
 
 namespace fux {
-
-namespace {
-constexpr int Int16Min = std::numeric_limits<int16_t>::min();
-constexpr int Int16Max = std::numeric_limits<int16_t>::max();
-
-QString flagText(const QCheckBox *box)
-{
-    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-} // namespace
 
 frmOptions::frmOptions(SettingsStore &store, RuntimeSettingsData &settings, QWidget *opener)
     : SecondaryWindow(QStringLiteral("Einstellungen"), QSize(8070, 3435), opener)
@@ -121,59 +109,43 @@ void frmOptions::applyProxyRule()
 
 void frmOptions::SettingsLoad()
 {
-    for (int league = 0; league < 6; ++league) {
-        m_settings.UpdateStamp[league] =
-            readIntSetting(m_store, SettingsSection::Data, updateStampKey(league), 0,
-                           std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-    }
-
+    ReadStampsAndIdentifier(m_store, m_settings);
+    const StoredOptions options = ReadStoredOptions(m_store);
     // Only a stored 1 ticks a box; the toggled signal runs the proxy rule.
-    m_chkUsingProxy->setChecked(readFlagSetting(m_store, SettingsSection::Proxy, KeyProxyEnabled, false));
-    m_chkAutoDownload->setChecked(readFlagSetting(m_store, SettingsSection::Start, KeyAutoDownload, true));
-    m_chkAutoUpdate->setChecked(readFlagSetting(m_store, SettingsSection::Start, KeyAutoUpdate, true));
+    m_chkUsingProxy->setChecked(options.ProxyEnabled);
+    m_chkAutoDownload->setChecked(options.AutoDownload);
+    m_chkAutoUpdate->setChecked(options.AutoUpdateCheck);
 
-    m_txtProxyServer->setText(m_store.ReadSetting(SettingsSection::Proxy, KeyProxyAddress));
-    m_txtProxyPort->setText(m_store.ReadSetting(SettingsSection::Proxy, KeyProxyPort));
-    m_txtProxyUser->setText(m_store.ReadSetting(SettingsSection::Proxy, KeyProxyUser));
-    m_txtProxyPassword->setText(ScrambleText(m_store.ReadSetting(SettingsSection::Proxy, KeyProxyPassword)));
+    m_txtProxyServer->setText(options.ProxyAddress);
+    m_txtProxyPort->setText(options.ProxyPort);
+    m_txtProxyUser->setText(options.ProxyUser);
+    m_txtProxyPassword->setText(options.ProxyPassword);
 
-    m_cmbServerTimeout->setCurrentIndex(readIntSetting(m_store, SettingsSection::Server, KeyTimeout,
-                                                       DefaultTimeoutPosition, 0, TimeoutEntryCount - 1));
-
-    m_settings.Id = ScrambleText(m_store.ReadSetting(SettingsSection::Start, KeyId));
-    m_settings.Id0 = ScrambleText(m_store.ReadSetting(SettingsSection::Start, KeyId0));
-
+    m_cmbServerTimeout->setCurrentIndex(options.TimeoutPosition);
     m_settings.ServerTimeoutMs = TimeoutMilliseconds(m_cmbServerTimeout->currentIndex());
-
-    // An unreadable third part counts as unknown, so the start-up obtains it anew.
-    const QString id1 = m_store.ReadSetting(SettingsSection::Start, KeyId1);
-    m_settings.Id1 = int16_t(id1.isEmpty() ? -1 : settingToInt(ScrambleText(id1), -1, Int16Min, Int16Max));
 
     SettingsSave();
 }
 
+StoredOptions frmOptions::shownOptions() const
+{
+    StoredOptions options;
+    options.AutoDownload = m_chkAutoDownload->isChecked();
+    options.AutoUpdateCheck = m_chkAutoUpdate->isChecked();
+    options.ProxyEnabled = m_chkUsingProxy->isChecked();
+    options.ProxyAddress = m_txtProxyServer->text();
+    options.ProxyPort = m_txtProxyPort->text();
+    options.ProxyUser = m_txtProxyUser->text();
+    options.ProxyPassword = m_txtProxyPassword->text();
+    options.TimeoutPosition = m_cmbServerTimeout->currentIndex();
+    return options;
+}
+
 void frmOptions::SettingsSave()
 {
-    m_store.WriteSetting(SettingsSection::Start, KeyAutoDownload, flagText(m_chkAutoDownload));
-    m_store.WriteSetting(SettingsSection::Start, KeyAutoUpdate, flagText(m_chkAutoUpdate));
-    m_store.WriteSetting(SettingsSection::Start, KeyId, ScrambleText(m_settings.Id));
-    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyEnabled, flagText(m_chkUsingProxy));
-    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyAddress, m_txtProxyServer->text());
-    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyPort, m_txtProxyPort->text());
-    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyUser, m_txtProxyUser->text());
-    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyPassword, ScrambleText(m_txtProxyPassword->text()));
-    m_store.WriteSetting(SettingsSection::Server, KeyTimeout,
-                         QString::number(m_cmbServerTimeout->currentIndex()));
-
-    if (const std::optional<int> port = ParseProxyPort(m_txtProxyPort->text()))
-        m_settings.ProxyPort = *port;
-    m_settings.ProxyAddress = m_txtProxyServer->text();
-    m_settings.ProxyUser = m_txtProxyUser->text();
-    m_settings.ProxyPassword = m_txtProxyPassword->text();
-    m_settings.ProxyEnabled = m_chkUsingProxy->isChecked();
-    m_settings.AutoDownload = m_chkAutoDownload->isChecked();
-    m_settings.AutoUpdateCheck = m_chkAutoUpdate->isChecked();
-    m_settings.ServerTimeoutMs = TimeoutMilliseconds(m_cmbServerTimeout->currentIndex());
+    const StoredOptions options = shownOptions();
+    WriteStoredOptions(m_store, options, m_settings);
+    ApplyStoredOptions(options, m_settings);
 }
 
 int frmOptions::showModal()
@@ -184,8 +156,7 @@ int frmOptions::showModal()
 
 void frmOptions::LoadRuntimeSettings(SettingsStore &store, RuntimeSettingsData &settings)
 {
-    frmOptions window(store, settings);
-    window.SettingsLoad();
+    fux::LoadRuntimeSettings(store, settings);
 }
 
 void frmOptions::acceptAndSave()

@@ -13,6 +13,7 @@ class QPushButton;
 namespace fux {
 
 class SettingsStore;
+struct StoredOptions;
 
 namespace ui {
 class WidgetSelectingLineEdit;
@@ -36,13 +37,14 @@ public:
     // The preferences command: load, then show modally. OK saves.
     int showModal();
 
-    // Start-up: runs the load step on a window that is never shown.
+    // Start-up: what the load step does to store and settings, without a window.
     static void LoadRuntimeSettings(SettingsStore &store, RuntimeSettingsData &settings);
 
     static const QColor &disabledFieldColour();
 
 private:
     void buildControls();
+    StoredOptions shownOptions() const;
     void applyProxyRule();
     void acceptAndSave();
 

@@ -113,6 +113,9 @@ ctrStatusProgressBar::ctrStatusProgressBar(QWidget *parent)
 
 void ctrStatusProgressBar::setText(const QString &text)
 {
+    // The same text again needs no painting (each league load says "Daten laden...").
+    if (text == m_status->text())
+        return;
     m_status->setText(text);
     m_status->repaint();
 }

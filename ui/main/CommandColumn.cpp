@@ -90,22 +90,30 @@ QList<QWidget *> CommandColumn::tabOrder() const
 
 void CommandColumn::setDayMenuOpen(bool open)
 {
-    m_cmbDays->setEnabled(!open);
-    m_cmbLiga->setEnabled(!open);
-    m_cmdShowCurTable->setDefault(!open);
-    m_cmdShowCurTable->setEnabled(!open);
-    m_cmdPrintTable->setEnabled(!open);
+    m_dayMenuOpen = open;
+    applyStates();
     // These stay usable by mouse while the menu is open, but Tab passes them by.
     for (QPushButton *button : {m_cmdInfo, m_cmdPreferences, m_cmdUpdateProgram})
         button->setFocusPolicy(open ? Qt::ClickFocus : Qt::StrongFocus);
-    m_cmdStatistics->setEnabled(!open);
     if (!open)
         m_cmdShowCurTable->setFocus();
 }
 
-void CommandColumn::setDownloadEnabled(bool enabled)
+void CommandColumn::setDataReady(bool ready)
 {
-    m_cmdDownloadDays->setEnabled(enabled);
+    m_dataReady = ready;
+    applyStates();
+}
+
+void CommandColumn::applyStates()
+{
+    const bool closedAndReady = !m_dayMenuOpen && m_dataReady;
+    for (QWidget *control : std::initializer_list<QWidget *>{m_cmbDays, m_cmbLiga, m_cmdShowCurTable,
+                                                              m_cmdDownloadDays, m_cmdPrintTable, m_cmdStatistics})
+        control->setEnabled(closedAndReady);
+    m_cmdShowCurTable->setDefault(!m_dayMenuOpen);
+    for (QPushButton *button : {m_cmdHTMLExport, m_cmdExport})
+        button->setEnabled(m_dataReady);
 }
 
 bool CommandColumn::clickDefaultButton()

@@ -37,7 +37,10 @@ public:
     // While the matchday menu is open the column's lists and table commands
     // rest; on closing the column takes the keyboard back.
     void setDayMenuOpen(bool open);
-    void setDownloadEnabled(bool enabled);
+    // While season data loads, every command that reads or loads it rests:
+    // the lists, the table, download, print, statistics, HTML export and the
+    // data file. Info, bug report, options and update stay.
+    void setDataReady(bool ready);
     // Clicks "Aktuelle Tabelle" when it is the window's default button and enabled.
     bool clickDefaultButton();
 
@@ -60,6 +63,10 @@ signals:
     void statisticsClicked();
 
 private:
+    void applyStates();
+
+    bool m_dayMenuOpen = false;
+    bool m_dataReady = true;
     QPushButton *m_cmdInfo = nullptr;
     QPushButton *m_cmdReportBug = nullptr;
     QPushButton *m_cmdPreferences = nullptr;

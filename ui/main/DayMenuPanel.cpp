@@ -115,6 +115,15 @@ void DayMenuPanel::createFrame()
 
     m_matchdayView = new MatchdayView(m_fraDays);
     placeTwips(m_matchdayView, 120, 420, MatchdayView::Width, MatchdayView::Height);
+    // Below the window's edge while the panel is closed: made when it first opens.
+    m_matchdayView->hide();
+    connect(m_matchdayView, &MatchdayView::controlsCreated, this, [this] {
+        QWidget *previous = m_cmbLiga;
+        for (QWidget *box : m_matchdayView->tabOrder()) {
+            QWidget::setTabOrder(previous, box);
+            previous = box;
+        }
+    });
 }
 
 void DayMenuPanel::createCommands()
@@ -153,6 +162,8 @@ QList<QWidget *> DayMenuPanel::tabOrder() const
 
 void DayMenuPanel::toggle()
 {
+    m_matchdayView->createControls();
+    m_matchdayView->show();
     // The direction of every tick follows the panel's state, which changes only
     // at a completion: a second toggle during a movement changes nothing.
     m_tmrOpenDay->start();

@@ -34,7 +34,8 @@ public:
     MatchdayView *matchdayView() const { return m_matchdayView; }
     QComboBox *leagueList() const { return m_cmbLiga; }
     QComboBox *matchdayList() const { return m_cmbDays; }
-    // The panel's controls in the order Tab visits them.
+    // The panel's controls in the order Tab visits them; the matchday view's
+    // boxes join in after the panel's league list once they are made.
     QList<QWidget *> tabOrder() const;
 
     // Opens a closed panel, closes an open one.

@@ -237,8 +237,32 @@ void MainTableView::showLeague(LeagueId league, const Standings &table, const Zo
     }
 }
 
+void MainTableView::showNoData(const QString &text)
+{
+    if (!m_noData) {
+        // Over the rows, the marker and the logos, in the window's colour.
+        m_noData = addWindowLabel(QStringLiteral("lblNoData"), QString(), TableLeft, TableRowTop(0), TableWidth,
+                                  TableRowTop(RowCount) - TableRowTop(0));
+        m_noData->setTextFormat(Qt::PlainText);
+        m_noData->setWordWrap(true);
+        m_noData->setAlignment(Qt::AlignCenter);
+        m_noData->setMargin(twips(600));
+        setBackground(m_noData, palette().color(QPalette::Window));
+    }
+    m_noData->setText(text);
+    m_noData->raise();
+    m_noData->show();
+}
+
+bool MainTableView::showsNoData() const
+{
+    return m_noData && !m_noData->isHidden();
+}
+
 void MainTableView::showTable(LeagueId league, int16_t day, const Standings &now, const Standings &before)
 {
+    if (m_noData)
+        m_noData->hide();
     // The deduction counts in the overall table alone.
     m_minusPointsMark->setVisible(league == DeductionLeague && m_kind == TableKind::Overall);
     for (int r = 0; r < RowCount; ++r) {

@@ -44,6 +44,10 @@ public:
     // The figures after day; before is the table after the day before, which
     // the rank-change pictures compare with.
     void showTable(LeagueId league, int16_t day, const Standings &now, const Standings &before);
+    // text over the rows instead of a table, for a league without data;
+    // the next table takes its place again.
+    void showNoData(const QString &text);
+    bool showsNoData() const;
     void moveRowMarker(int row);
 
     // The kind the figures are of: ticked in the context menu, and named in
@@ -108,6 +112,7 @@ private:
     QActionGroup *m_kindActions = nullptr;
     QAction *m_crossTableAction = nullptr;
     QFrame *m_rowMarker = nullptr;
+    QLabel *m_noData = nullptr; // made when first needed
 };
 
 } // namespace fux::ui

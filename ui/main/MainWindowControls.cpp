@@ -41,7 +41,10 @@ void WrappingButton::paintEvent(QPaintEvent *)
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                  int height)
 {
-    auto *label = new QLabel(text, parent);
+    // No caption of the window is rich text: plain text spares the check for tags.
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     placeTwips(label, left, top, width, height);
     return label;

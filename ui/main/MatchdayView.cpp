@@ -55,6 +55,18 @@ qreal namesTabStop(const QFont &font)
 MatchdayView::MatchdayView(QWidget *parent)
     : QWidget(parent)
 {
+    m_resetMatchdayAction = new QAction(QStringLiteral("Eigene Ergebnisse dieses Spieltags zurücksetzen"), this);
+    m_resetLeagueAction = new QAction(QStringLiteral("Alle eigenen Ergebnisse dieser Liga zurücksetzen"), this);
+    m_resetMatchdayAction->setEnabled(false);
+    m_resetLeagueAction->setEnabled(false);
+    connect(m_resetMatchdayAction, &QAction::triggered, this, &MatchdayView::resetMatchdayOwnResultsRequested);
+    connect(m_resetLeagueAction, &QAction::triggered, this, &MatchdayView::resetLeagueOwnResultsRequested);
+}
+
+void MatchdayView::createControls()
+{
+    if (hasControls())
+        return;
     m_txtDays = new QTextEdit(this);
     m_txtDays->setObjectName(QStringLiteral("txtDays"));
     m_txtDays->setReadOnly(true);
@@ -87,30 +99,36 @@ MatchdayView::MatchdayView(QWidget *parent)
             box->setTextMargins(0, 0, 0, 0);
             placeTwips(box, side == 0 ? 5670 : 6060, top, 285, MatchLinePitch - 15);
             box->installEventFilter(this);
-            connect(box, &QLineEdit::textChanged, this, &MatchdayView::resultsEdited);
             m_txtResults[index] = box;
             txtResults_LostFocus(index);
         }
         m_colons[m] = addLabel(this, indexedName("Label4", m), QStringLiteral(":"), 5955, top, 105,
                                MatchLinePitch - 15);
+        m_colons[m]->setTextFormat(Qt::PlainText);
         m_colons[m]->setAlignment(Qt::AlignCenter);
     }
     // The text is read, not typed into: Tab passes it by.
     m_txtDays->setFocusPolicy(Qt::ClickFocus);
     // The line of a match with an own result tells the same as its boxes.
     m_txtDays->viewport()->installEventFilter(this);
-
-    m_resetMatchdayAction = new QAction(QStringLiteral("Eigene Ergebnisse dieses Spieltags zurücksetzen"), this);
-    m_resetLeagueAction = new QAction(QStringLiteral("Alle eigenen Ergebnisse dieser Liga zurücksetzen"), this);
-    m_resetMatchdayAction->setEnabled(false);
-    m_resetLeagueAction->setEnabled(false);
-    connect(m_resetMatchdayAction, &QAction::triggered, this, &MatchdayView::resetMatchdayOwnResultsRequested);
-    connect(m_resetLeagueAction, &QAction::triggered, this, &MatchdayView::resetLeagueOwnResultsRequested);
     // The text's own entries (copy, select all) stay and the reset entries follow.
     m_txtDays->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_txtDays, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         showContextMenu(m_txtDays->createStandardContextMenu(pos), m_txtDays->viewport()->mapToGlobal(pos));
     });
+
+    // What the view held before is no edit of the user's.
+    renderMatchday();
+    renderOwnResults();
+    for (QLineEdit *box : m_txtResults)
+        connect(box, &QLineEdit::textChanged, this, &MatchdayView::resultsEdited);
+    emit controlsCreated();
+}
+
+void MatchdayView::showEvent(QShowEvent *event)
+{
+    createControls();
+    QWidget::showEvent(event);
 }
 
 QList<QAction *> MatchdayView::contextMenuActions() const
@@ -137,49 +155,64 @@ void MatchdayView::contextMenuEvent(QContextMenuEvent *event)
 void MatchdayView::showMatchday(const SeasonData &season, LeagueId league, int16_t day)
 {
     const int matches = day >= 1 && day <= MatchdaySlots ? MatchesPerMatchday(league) : 0;
-    QStringList lines;
+    m_lines.clear();
+    m_boxTexts.fill(QString());
     for (int m = 0; m < matches; ++m) {
         const Match &match = season(m, league, day - 1);
-        lines.append(MatchdayLine(match));
-        m_txtResults[2 * m]->setText(match.Played ? QString::number(match.HomeGoals) : QString());
-        m_txtResults[2 * m + 1]->setText(match.Played ? QString::number(match.AwayGoals) : QString());
-        m_txtResults[2 * m]->show();
-        m_txtResults[2 * m + 1]->show();
-        m_colons[m]->show();
+        m_lines.append(MatchdayLine(match));
+        if (match.Played) {
+            m_boxTexts[2 * m] = QString::number(match.HomeGoals);
+            m_boxTexts[2 * m + 1] = QString::number(match.AwayGoals);
+        }
     }
-    for (int m = matches; m < MatchSlots; ++m) {
-        m_txtResults[2 * m]->hide();
-        m_txtResults[2 * m + 1]->hide();
-        m_colons[m]->hide();
+    m_shownDay = matches > 0 ? day : 0;
+    if (hasControls())
+        renderMatchday();
+    // The own results of the day before no longer fit; the caller hands the new ones.
+    setOwnResults({});
+}
+
+void MatchdayView::renderMatchday()
+{
+    const int matches = int(m_lines.size());
+    for (int m = 0; m < MatchSlots; ++m) {
+        const bool used = m < matches;
+        for (int side = 0; side < 2; ++side) {
+            QLineEdit *box = m_txtResults[2 * m + side];
+            box->setText(m_boxTexts[2 * m + side]);
+            box->setVisible(used);
+        }
+        m_colons[m]->setVisible(used);
     }
 
-    m_shownDay = matches > 0 ? day : 0;
-    m_txtDays->setPlainText(lines.join(QLatin1Char('\n')));
+    m_txtDays->setPlainText(m_lines.join(QLatin1Char('\n')));
     // The lines must keep the pitch of the result boxes beside them.
     QTextCursor cursor(m_txtDays->document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat pitch;
     pitch.setLineHeight(twips(MatchLinePitch), QTextBlockFormat::FixedHeight);
     cursor.mergeBlockFormat(pitch);
-    // The own results of the day before no longer fit; the caller hands the new ones.
-    setOwnResults({});
 }
 
 QList<QWidget *> MatchdayView::tabOrder() const
 {
+    if (!hasControls())
+        return {};
     return {m_txtResults.begin(), m_txtResults.end()};
 }
 
 void MatchdayView::focusFirstResult()
 {
+    createControls();
     m_txtResults[0]->setFocus();
 }
 
 void MatchdayView::enterResults()
 {
+    // Without controls nothing was typed: the boxes would hold what was shown.
     QStringList texts;
-    for (const QLineEdit *box : m_txtResults)
-        texts.append(box->text());
+    for (int i = 0; i < int(m_txtResults.size()); ++i)
+        texts.append(hasControls() ? m_txtResults[i]->text() : m_boxTexts[i]);
     emit resultsEntered(texts);
 }
 
@@ -191,6 +224,14 @@ void MatchdayView::setOwnResults(const OwnResults &results)
         if (result.Day == m_shownDay - 1 && result.Slot >= 0 && result.Slot < MatchSlots)
             m_ownResults[result.Slot] = result;
     }
+    m_resetMatchdayAction->setEnabled(std::any_of(m_ownResults.begin(), m_ownResults.end(),
+                                                  [](const std::optional<OwnResult> &own) { return own.has_value(); }));
+    if (hasControls())
+        renderOwnResults();
+}
+
+void MatchdayView::renderOwnResults()
+{
     for (int m = 0; m < MatchSlots; ++m) {
         const QString tip = m_ownResults[m] ? ownResultToolTip(*m_ownResults[m]) : QString();
         for (int side = 0; side < 2; ++side) {
@@ -199,8 +240,6 @@ void MatchdayView::setOwnResults(const OwnResults &results)
         }
         m_colons[m]->setToolTip(tip);
     }
-    m_resetMatchdayAction->setEnabled(std::any_of(m_ownResults.begin(), m_ownResults.end(),
-                                                  [](const std::optional<OwnResult> &own) { return own.has_value(); }));
 }
 
 bool MatchdayView::showsOwnResult(int slot) const
@@ -278,6 +317,8 @@ bool MatchdayView::txtResults_KeyPress(int, QKeyEvent *event)
 bool MatchdayView::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (!hasControls())
+        return QWidget::eventFilter(watched, event);
     if (type == QEvent::ToolTip && watched == m_txtDays->viewport()) {
         auto *help = static_cast<QHelpEvent *>(event);
         const int slot = help->pos().y() / twips(MatchLinePitch);

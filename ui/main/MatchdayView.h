@@ -27,6 +27,9 @@ namespace fux::ui {
 
 // The matches of one matchday, a line each, with a pair of result boxes
 // beside every line. Typed results are handed on, never written here.
+// The controls are made when the view is first shown (or asked for): until
+// then it only keeps what it is to show, which spares the start-up the text
+// layout and the fonts of a view that rests below the window's edge.
 class MatchdayView final : public QWidget
 {
     Q_OBJECT
@@ -38,9 +41,14 @@ public:
 
     explicit MatchdayView(QWidget *parent = nullptr);
 
+    // Makes the text, the boxes and the colons now, showing what the view
+    // holds; nothing when they exist. Emits controlsCreated the first time.
+    void createControls();
+    bool hasControls() const { return m_txtDays != nullptr; }
+
     // The matches of day (1-based) of league; none for a day outside the season.
     void showMatchday(const SeasonData &season, LeagueId league, int16_t day);
-    // The result boxes in the order Tab visits them.
+    // The result boxes in the order Tab visits them; none before they are made.
     QList<QWidget *> tabOrder() const;
     void focusFirstResult();
     // Hands the boxes' texts on, as Enter in a box does.
@@ -56,6 +64,8 @@ public:
     static QString ownResultToolTip(const OwnResult &result);
 
 signals:
+    // The controls exist now (see createControls).
+    void controlsCreated();
     // A box's text changed, by typing or by showing a matchday.
     void resultsEdited();
     // The texts of all twenty boxes: home and away of match 0, then of match 1...
@@ -67,8 +77,12 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Puts the kept lines and box texts into the controls.
+    void renderMatchday();
+    void renderOwnResults();
     QColor boxColour(int index, bool focused) const;
     // Adds the reset entries to menu (a widget's own entries first) and shows it.
     void showContextMenu(QMenu *menu, const QPoint &globalPos);
@@ -82,6 +96,9 @@ private:
     std::array<QLabel *, MatchSlots> m_colons{};
     std::array<std::optional<OwnResult>, MatchSlots> m_ownResults{};
     int m_shownDay = 0; // 1-based; 0: none
+    // What the view shows, kept for the controls made later.
+    QStringList m_lines;
+    std::array<QString, 2 * MatchSlots> m_boxTexts{};
     QAction *m_resetMatchdayAction = nullptr;
     QAction *m_resetLeagueAction = nullptr;
 };

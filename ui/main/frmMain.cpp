@@ -1,6 +1,7 @@
 #include "ui/main/frmMain.h"
 
 #include "core/OwnResults.h"
+#include "core/Season.h"
 
 #include "core/AppInfo.h"
 #include "core/Session.h"
@@ -13,11 +14,13 @@
 #include "settings/io/SettingsValues.h"
 #include "ui/components/ProgramIcon.h"
 #include "ui/components/WidgetFont.h"
+#include "ui/components/WidgetElidedLabel.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/ctrStatusProgressBar.h"
 #include "ui/main/CommandColumn.h"
 #include "ui/main/DayMenuPanel.h"
 #include "ui/main/MainTableView.h"
+#include "ui/main/MatchdayView.h"
 #include "update/Version.h"
 #include "update/io/LatestVersion.h"
 
@@ -50,9 +53,16 @@ frmMain::frmMain(const MainWindowServices &services, QWidget *parent)
     for (LeagueId league = 0; league < LeagueCount; ++league)
         session().setTableKind(league, readTableKind(m_services.store, league));
 
+    applyCommandStates();
+    watchEscape(this);
+    connect(m_matchdayView, &MatchdayView::controlsCreated, this, [this] { watchEscape(m_matchdayView); });
+}
+
+void frmMain::watchEscape(QWidget *root)
+{
     // The window sees Escape before any of its controls, as lists and text
     // boxes would otherwise take it for themselves.
-    for (QWidget *control : findChildren<QWidget *>()) {
+    for (QWidget *control : root->findChildren<QWidget *>()) {
         if (control->focusPolicy() != Qt::NoFocus)
             control->installEventFilter(this);
     }
@@ -76,7 +86,7 @@ void frmMain::Form_Load()
     m_offline = !m_services.client.IsOnline();
 
     m_lblInfoURL->setText(webSiteAddress());
-    m_lblNewsLine->setText(Tagline);
+    m_lblNewsLine->setFullText(Tagline);
 
     if (m_services.loadOptions)
         m_services.loadOptions(this);
@@ -97,25 +107,54 @@ void frmMain::Form_Load()
     session().setCurrentLeague(LeagueFromSetting(
         m_services.store.ReadSetting(SettingsSection::Start, KeyLeague, QStringLiteral("0"))));
 
+    // The start-up's requests share one time-out: after the first that does
+    // not reach the server the rest are skipped, and the window is usable with
+    // the cached data within that time whatever the server does.
+    m_services.client.beginSharedTimeout();
     if (!m_offline)
         showNewsLine();
+    m_offline = m_offline || m_services.client.hasGivenUp();
     if (session().settings().AutoUpdateCheck && !m_offline)
         checkForNewVersion();
+    m_offline = m_offline || m_services.client.hasGivenUp();
     if (session().settings().AutoDownload && !m_offline)
         downloadAllLeagues();
 
     loadAllLeaguesAndFillLists();
+    const bool serverUnreachable = m_services.client.endSharedTimeout();
+    m_offline = m_offline || serverUnreachable;
     m_leagueLists[0]->setCurrentIndex(session().currentLeague());
     m_leagueLists[1]->setCurrentIndex(session().currentLeague());
 
+    // Filled and told in one go: the window paints the outcome once.
+    setUpdatesEnabled(false);
     UpdateData(session().currentLeague());
-
     if (m_replacedOwnResults > 0)
         showReplacedOwnResults();
     else
         m_ctrStatusProgress->setText(shownTableStatus());
+    setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
     --m_waitCursorDepth;
+    m_startupDone = true;
+    applyCommandStates();
+
+    // Told once, and only when it cost more than the news line: a version
+    // check or download that did not happen, or a league left without data.
+    const QStringList emptyLeagues = leaguesWithoutData();
+    const RuntimeSettingsData &options = session().settings();
+    if (serverUnreachable && (options.AutoUpdateCheck || options.AutoDownload || !emptyLeagues.isEmpty()))
+        m_services.prompts.message(ServerUnreachableNotice(emptyLeagues), MessageIcon::Exclamation);
+}
+
+QStringList frmMain::leaguesWithoutData() const
+{
+    QStringList names;
+    for (LeagueId league = 0; league < LeagueCount; ++league) {
+        if (!HasFixtures(session().season(), league))
+            names.append(LeagueName(league, false));
+    }
+    return names;
 }
 
 void frmMain::completeMachineIdentifier()
@@ -140,7 +179,7 @@ void frmMain::showNewsLine()
 {
     const QString reply = m_services.client.HttpGet(NewsPath, false, Tagline);
     // Only a received text is toggled; the fallback is shown as it is.
-    m_lblNewsLine->setText(reply == Tagline ? Tagline : FlipHighBits(reply));
+    m_lblNewsLine->setFullText(reply == Tagline ? Tagline : FlipHighBits(reply));
 }
 
 void frmMain::checkForNewVersion()
@@ -148,7 +187,9 @@ void frmMain::checkForNewVersion()
     const QString latest = GetLatestVersion(m_services.client);
     switch (DecideStartupUpdateNotice(latest, ProgramVersion)) {
     case StartupUpdateNotice::Unreachable:
-        m_services.prompts.message(VersionCheckFailedWarning, MessageIcon::Exclamation);
+        // A server out of reach is told once, at the end of the start-up.
+        if (!m_services.client.hasGivenUp())
+            m_services.prompts.message(VersionCheckFailedWarning, MessageIcon::Exclamation);
         break;
     case StartupUpdateNotice::NewVersion:
         m_services.prompts.message(NewVersionNotice, MessageIcon::Information);
@@ -190,18 +231,23 @@ void frmMain::loadAllLeaguesAndFillLists()
 
 bool frmMain::UpdateData(LeagueId eLiga)
 {
+    // Every part is filled anew: the window is painted once, filled, instead
+    // of part by part as the status texts on the way would have it.
+    const bool painting = updatesEnabled();
+    setUpdatesEnabled(false);
     int16_t day = -1;
     CalcTable(session().season(), session().table(), eLiga, day, session().today());
     FillMatchdayLists(eLiga);
     m_tableView->showLeague(eLiga, session().table(), session().zoneColours());
     ShowMatchday(eLiga, -1);
+    setUpdatesEnabled(painting);
     emit dataUpdated(eLiga);
     return true;
 }
 
 bool frmMain::ChangeLeague(LeagueId league)
 {
-    if (league == session().currentLeague())
+    if (league == session().currentLeague() || !isDataReady())
         return false;
     session().setCurrentLeague(league);
     const bool result = UpdateData(league);
@@ -211,6 +257,14 @@ bool frmMain::ChangeLeague(LeagueId league)
 
 void frmMain::cmbLiga_Click(int index)
 {
+    if (!isDataReady()) {
+        // No switch while a league loads: the lists go back to the league shown.
+        for (QComboBox *list : m_leagueLists) {
+            if (list->count() > session().currentLeague())
+                list->setCurrentIndex(session().currentLeague());
+        }
+        return;
+    }
     const int shown = m_leagueLists[index]->currentIndex();
     if (m_leagueLists[0]->currentIndex() != m_leagueLists[1]->currentIndex()) {
         // The other list's own click arrives here again and does the switch.
@@ -220,20 +274,15 @@ void frmMain::cmbLiga_Click(int index)
     ChangeLeague(shown);
 }
 
-void frmMain::cmdDownloadDays_Click(int index)
+void frmMain::cmdDownloadDays_Click(int)
 {
-    if (m_loadRunning)
+    if (!isDataReady())
         return;
-    if (index == 0)
-        m_commands->setDownloadEnabled(false);
-    else
-        m_dayMenu->setDownloadEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ++m_waitCursorDepth;
     LoadLeague(session().currentLeague(), true, 0);
     QApplication::restoreOverrideCursor();
     --m_waitCursorDepth;
-    applyDownloadButtonStates();
 }
 
 bool frmMain::LoadLeague(LeagueId league, bool refresh, int32_t stamp)
@@ -249,14 +298,17 @@ bool frmMain::LoadLeague(LeagueId league, bool refresh, int32_t stamp)
     const bool loaded = load.Loaded;
     m_replacedOwnResults += load.ReplacedOwnResults;
     endLoad();
-    if (loaded && refresh) {
+    // The views show the league of the lists; the league switch rests while a
+    // league loads, so they show the loaded one.
+    const bool shown = refresh && league == session().currentLeague();
+    if (loaded && shown) {
         FillMatchdayLists(league);
         ShowMatchday(league, -1);
     }
-    if (refresh && m_replacedOwnResults > 0)
+    if (shown && m_replacedOwnResults > 0)
         showReplacedOwnResults();
     else
-        m_ctrStatusProgress->setText(loaded && refresh ? shownTableStatus() : QStringLiteral("Fertig"));
+        m_ctrStatusProgress->setText(loaded && shown ? shownTableStatus() : QStringLiteral("Fertig"));
     m_lblWait->hide();
     return loaded;
 }
@@ -270,20 +322,28 @@ void frmMain::showReplacedOwnResults()
 void frmMain::beginLoad()
 {
     m_loadRunning = true;
-    applyDownloadButtonStates();
+    applyCommandStates();
 }
 
 void frmMain::endLoad()
 {
     m_loadRunning = false;
-    applyDownloadButtonStates();
+    applyCommandStates();
 }
 
-void frmMain::applyDownloadButtonStates()
+bool frmMain::isDataReady() const
 {
+    return m_startupDone && !m_loadRunning;
+}
+
+void frmMain::applyCommandStates()
+{
+    const bool ready = isDataReady();
+    m_commands->setDataReady(ready);
+    // The panel's lists, matchday view and commands all read the season data.
+    m_dayMenu->setEnabled(ready);
     // The download command of the side in use: the panel's while the menu is open.
-    m_commands->setDownloadEnabled(!isDayMenuOpen() && !m_loadRunning);
-    m_dayMenu->setDownloadEnabled(isDayMenuOpen() && !m_loadRunning);
+    m_dayMenu->setDownloadEnabled(isDayMenuOpen());
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)

@@ -32,6 +32,7 @@ class CommandColumn;
 class DayMenuPanel;
 class MainTableView;
 class MatchdayView;
+class WidgetElidedLabel;
 class ctrStatusProgressBar;
 class frmHTML;
 class frmStats;
@@ -82,7 +83,8 @@ public:
 
     // Recomputes and redraws everything for league eLiga.
     bool UpdateData(LeagueId eLiga);
-    // Switches to league; false when it already is the shown league.
+    // Switches to league; false when it already is the shown league, or while
+    // a league loads (the views stay with the league being loaded).
     bool ChangeLeague(LeagueId league);
     // Downloads league (download first), refreshing the views when refresh is
     // set; false when nothing could be loaded or a load is already running.
@@ -102,6 +104,9 @@ public:
 
     bool isOffline() const { return m_offline; }
     bool isLoadRunning() const { return m_loadRunning; }
+    // The start-up has loaded the leagues and no league loads: the commands
+    // that read or load season data may run.
+    bool isDataReady() const;
     ctrStatusProgressBar *statusBar() const { return m_ctrStatusProgress; }
 
 signals:
@@ -121,6 +126,7 @@ private:
     void createBottomStrip();
     void setTabOrderOfControls();
     void connectParts();
+    void watchEscape(QWidget *root);
 
     // Start-up
     void completeMachineIdentifier();
@@ -128,6 +134,8 @@ private:
     void checkForNewVersion();
     void downloadAllLeagues();
     void loadAllLeaguesAndFillLists();
+    // The short names of the leagues without a single fixture.
+    QStringList leaguesWithoutData() const;
     QString webSiteAddress() const;
     // "Fertig", or how many own results the shown table rests on.
     QString shownTableStatus() const;
@@ -139,13 +147,15 @@ private:
     void cmdDownloadDays_Click(int index);
     void beginLoad();
     void endLoad();
-    void applyDownloadButtonStates();
+    void applyCommandStates();
 
     // Table and matchday (frmMainMatchday.cpp)
     void fillTable(LeagueId league, int16_t day);
     // The table context menu's choice for the shown league, kept in the store.
     void chooseTableKind(TableKind kind);
     void cmdCrossTable_Click();
+    // The views of a league without a single fixture.
+    void showNoData(LeagueId league);
     void cmbDays_Click(int index);
     void cmdShowCurTable_Click();
     void cmdUpdateTable_Click(const QStringList &results);
@@ -172,9 +182,10 @@ private:
     MainWindowServices m_services;
     bool m_offline = false;
     bool m_loadRunning = false;
+    bool m_startupDone = false;
     int m_waitCursorDepth = 0;
 
-    QLabel *m_lblNewsLine = nullptr;
+    WidgetElidedLabel *m_lblNewsLine = nullptr;
     QLabel *m_lblInfoURL = nullptr;
     QLabel *m_lblWait = nullptr;
     // Own results that downloads replaced with real ones and the status bar has not told yet.

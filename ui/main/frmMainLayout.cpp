@@ -1,6 +1,7 @@
 #include "ui/main/frmMain.h"
 
 #include "core/AppInfo.h"
+#include "ui/components/WidgetElidedLabel.h"
 #include "ui/components/WidgetGeometry.h"
 #include "ui/components/WidgetLinkLabel.h"
 #include "ui/components/ctrStatusProgressBar.h"
@@ -22,11 +23,13 @@ constexpr int HideStripHeight = 600;
 
 void frmMain::createHeader()
 {
-    m_lblNewsLine = addLabel(this, QStringLiteral("lblNewsLine"), Tagline, TableLeft, 120, 5400, 255);
-    m_lblNewsLine->setTextFormat(Qt::PlainText);
+    m_lblNewsLine = new WidgetElidedLabel(this);
+    m_lblNewsLine->setObjectName(QStringLiteral("lblNewsLine"));
+    placeTwips(m_lblNewsLine, TableLeft, 120, 5400, 255);
     QFont bold = m_lblNewsLine->font();
     bold.setBold(true);
     m_lblNewsLine->setFont(bold);
+    m_lblNewsLine->setFullText(Tagline);
 
     auto *link = new WidgetLinkLabel(this);
     link->setObjectName(QStringLiteral("lblInfoURL"));

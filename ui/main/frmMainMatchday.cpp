@@ -21,6 +21,10 @@ namespace fux::ui {
 
 void frmMain::ShowMatchday(LeagueId league, int16_t day)
 {
+    if (!HasFixtures(session().season(), league)) {
+        showNoData(league);
+        return;
+    }
     if (day == -1)
         day = CurrentMatchday(session().season(), league, false, session().today());
 
@@ -55,8 +59,24 @@ void frmMain::ShowMatchday(LeagueId league, int16_t day)
     emit matchdayShown(league, day);
 }
 
+void frmMain::showNoData(LeagueId league)
+{
+    // Said where the user looks, instead of a table of zeros in zone colours.
+    m_matchdayView->showMatchday(session().season(), league, 0);
+    m_tableView->showNoData(NoDataTableText(league));
+    m_ctrStatusProgress->setText(NoDataStatus);
+    m_commands->showOwnResultsNote(QString());
+    m_ctrStatusProgress->setCurProgress(0);
+    m_lblWait->hide();
+    m_commands->showMatchdayNumber(0);
+    m_dayMenu->setUpdatePending(false);
+    emit matchdayShown(league, 0);
+}
+
 QString frmMain::shownTableStatus() const
 {
+    if (!HasFixtures(session().season(), session().currentLeague()))
+        return NoDataStatus;
     const int day = m_matchdayLists[0]->currentIndex() + 1;
     const int own = day >= 1 ? OwnResultCount(m_services.store, session().currentLeague(), day - 1) : 0;
     return own > 0 ? OwnResultsTableText(own) : QStringLiteral("Fertig");
@@ -174,8 +194,8 @@ double frmMain::dayMenuTop() const
 
 void frmMain::followDayMenu(bool open)
 {
-    applyDownloadButtonStates();
     m_commands->setDayMenuOpen(open);
+    applyCommandStates();
 }
 
 } // namespace fux::ui

@@ -240,7 +240,7 @@ void frmStats::redraw()
 
 bool frmStats::prepareExact()
 {
-    if (m_club < 0)
+    if (m_club < 0 || !m_state.hasFixtures)
         return false;
     if (!m_exact)
         m_exact = std::make_unique<ExactReachableRanks>(m_session.season(), m_league, m_state.cur);
