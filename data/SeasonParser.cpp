@@ -1,6 +1,7 @@
 #include "data/SeasonParser.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace fux {
@@ -65,8 +66,14 @@ struct PlacedEntry
 // Walks the entries with the slot counting of the format and hands every
 // placeable one to place; tick runs before each entry.
 template<typename Tick, typename Place>
-void walkEntries(const QList<QStringView> &entries, Tick tick, Place place)
+void walkEntries(const QList<QStringView> &entries, LeagueId league, Tick tick, Place place)
 {
+    // The slots beyond the league's clubs are empty: an 18-club league has
+    // no club 18 or 19, and an entry naming one would be a nameless match.
+    std::array<bool, ClubSlots> hasClub{};
+    for (int club = 0; club < ClubSlots; ++club)
+        hasClub[size_t(club)] = !ClubName(league, club).isEmpty();
+
     int day = 0;
     int previousDay = 0;
     int slot = 0;
@@ -95,6 +102,8 @@ void walkEntries(const QList<QStringView> &entries, Tick tick, Place place)
         const auto homeGoals = goals(fields.at(4));
         const auto awayGoals = goals(fields.at(5));
         if (slot >= MatchSlots || !home || !away || !homeGoals || !awayGoals)
+            continue;
+        if (!hasClub[size_t(*home)] || !hasClub[size_t(*away)])
             continue;
 
         // A slot met twice (a matchday listed again later) must not stay
@@ -137,7 +146,7 @@ void ParseSeason(SeasonData &season, Standings &table, const QString &text, Stat
         status.setCurProgress(progressValue(k));
         status.letEventsThrough();
     };
-    walkEntries(entries, tick, [&](const PlacedEntry &entry) {
+    walkEntries(entries, league, tick, [&](const PlacedEntry &entry) {
         Match &match = season(entry.slot, league, entry.day);
         match.KickOff = kickOffText(*entry.kick);
         match.Home = table(league, entry.home).Name;
@@ -150,10 +159,12 @@ void ParseSeason(SeasonData &season, Standings &table, const QString &text, Stat
     status.setCurProgress(0);
 }
 
-bool PlacesAnyMatch(const QString &text)
+bool PlacesAnyMatch(const QString &text, LeagueId league)
 {
+    if (league < 0 || league >= LeagueCount)
+        return false;
     bool placed = false;
-    walkEntries(QStringView(text).split(QLatin1Char(';')), [](qsizetype) {}, [&placed](const PlacedEntry &) {
+    walkEntries(QStringView(text).split(QLatin1Char(';')), league, [](qsizetype) {}, [&placed](const PlacedEntry &) {
         placed = true;
         return false;
     });

@@ -1,6 +1,8 @@
 // fuxctl: the headless tool over the program's library, for scripted use.
 #include "tools/Command.h"
 
+#include "settings/io/SettingsStore.h"
+
 #include "core/Session.h"
 
 #include <QCoreApplication>
@@ -57,6 +59,23 @@ void printErr(const QString &text)
 {
     const QByteArray bytes = text.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+
+void printStoreNotice(fux::SettingsStore &store)
+{
+    const QString notice = store.takeNotice();
+    if (!notice.isEmpty())
+        printErr(QStringLiteral("fuxctl: ") + notice);
+}
+
+int storeOutcome(fux::SettingsStore &store, int exitCode)
+{
+    printStoreNotice(store);
+    if (exitCode == 0 && store.refusedAnyWrite()) {
+        printErr(QStringLiteral("fuxctl: Einstellung konnte nicht gespeichert werden (%1)").arg(store.path()));
+        return 1;
+    }
+    return exitCode;
 }
 
 bool takeOption(QStringList &args, const QString &name, QString &value)

@@ -98,6 +98,9 @@ std::optional<QByteArray> fetchBody(const QUrl &url, const QNetworkProxy &proxy,
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // Another host would get the machine identifier and have its reply cached:
+    // a redirect is a reply like any other, judged by its body.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     const int timeout = timeoutMs > 0 ? timeoutMs : DefaultTimeoutMs;
     request.setTransferTimeout(timeout);
 

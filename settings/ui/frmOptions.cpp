@@ -154,16 +154,18 @@ void frmOptions::SettingsLoad()
 
 void frmOptions::SettingsSave()
 {
-    m_store.WriteSetting(SettingsSection::Start, KeyAutoDownload, flagText(m_chkAutoDownload));
-    m_store.WriteSetting(SettingsSection::Start, KeyAutoUpdate, flagText(m_chkAutoUpdate));
-    m_store.WriteSetting(SettingsSection::Start, KeyId, ScrambleText(m_settings.Id));
-    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyEnabled, flagText(m_chkUsingProxy));
-    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyAddress, m_txtProxyServer->text());
-    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyPort, m_txtProxyPort->text());
-    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyUser, m_txtProxyUser->text());
-    m_store.WriteSetting(SettingsSection::Proxy, KeyProxyPassword, ScrambleText(m_txtProxyPassword->text()));
-    m_store.WriteSetting(SettingsSection::Server, KeyTimeout,
-                         QString::number(m_cmbServerTimeout->currentIndex()));
+    // One transaction: the options are stored together or not at all.
+    m_store.WriteSettings({
+        {SettingsSection::Start, KeyAutoDownload, flagText(m_chkAutoDownload)},
+        {SettingsSection::Start, KeyAutoUpdate, flagText(m_chkAutoUpdate)},
+        {SettingsSection::Start, KeyId, ScrambleText(m_settings.Id)},
+        {SettingsSection::Proxy, KeyProxyEnabled, flagText(m_chkUsingProxy)},
+        {SettingsSection::Proxy, KeyProxyAddress, m_txtProxyServer->text()},
+        {SettingsSection::Proxy, KeyProxyPort, m_txtProxyPort->text()},
+        {SettingsSection::Proxy, KeyProxyUser, m_txtProxyUser->text()},
+        {SettingsSection::Proxy, KeyProxyPassword, ScrambleText(m_txtProxyPassword->text())},
+        {SettingsSection::Server, KeyTimeout, QString::number(m_cmbServerTimeout->currentIndex())},
+    });
 
     if (const std::optional<int> port = ParseProxyPort(m_txtProxyPort->text()))
         m_settings.ProxyPort = *port;
