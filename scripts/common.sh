@@ -18,6 +18,7 @@ FUX_PACKAGES=(
   fonts-liberation
   xvfb xauth x11-utils
   tinyproxy poppler-utils chromium
+  clang libclang-rt-dev
 )
 
 fux_sudo() {
