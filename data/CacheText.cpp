@@ -17,43 +17,47 @@ bool isLeague(LeagueId league)
 
 QString BuildCacheText(const SeasonData &season, LeagueId league)
 {
-    QStringList records;
-    records.reserve(CacheRecords);
+    QString text;
+    text.reserve(CacheRecords * 48);
     for (int day = 0; day < MatchdaySlots; ++day) {
         for (int slot = 0; slot < MatchSlots; ++slot) {
             const Match &match = season(slot, league, day);
-            records.append(QStringList{match.Played ? QStringLiteral("Wahr") : QStringLiteral("Falsch"),
-                                       match.KickOff, QString::number(match.AwayGoals),
-                                       QString::number(match.HomeGoals), match.Away, match.Home}
-                               .join(QLatin1Char(';')));
+            if (day != 0 || slot != 0)
+                text.append(QLatin1Char('|'));
+            text.append(match.Played ? QLatin1String("Wahr;") : QLatin1String("Falsch;"));
+            text.append(match.KickOff).append(QLatin1Char(';'));
+            text.append(QString::number(match.AwayGoals)).append(QLatin1Char(';'));
+            text.append(QString::number(match.HomeGoals)).append(QLatin1Char(';'));
+            text.append(match.Away).append(QLatin1Char(';')).append(match.Home);
         }
     }
-    return records.join(QLatin1Char('|'));
+    return text;
 }
 
 std::optional<SeasonData> ParseCacheText(const QString &text, LeagueId league)
 {
     if (!isLeague(league))
         return std::nullopt;
-    const QStringList records = text.split(QLatin1Char('|'));
+    // Views into text: only the three texts a match keeps are copied.
+    const QList<QStringView> records = QStringView(text).split(QLatin1Char('|'));
     if (records.size() < CacheRecords)
         return std::nullopt;
 
     std::optional<SeasonData> season(std::in_place);
     for (int day = 0; day < MatchdaySlots; ++day) {
         for (int slot = 0; slot < MatchSlots; ++slot) {
-            const QStringList fields = records.at(day * MatchSlots + slot).split(QLatin1Char(';'));
+            const QList<QStringView> fields = records.at(day * MatchSlots + slot).split(QLatin1Char(';'));
             if (fields.size() < 6)
                 return std::nullopt;
             bool awayOk = false;
             bool homeOk = false;
             Match &match = (*season)(slot, league, day);
             match.Played = fields.at(0) == QLatin1String("Wahr");
-            match.KickOff = fields.at(1);
+            match.KickOff = fields.at(1).toString();
             match.AwayGoals = fields.at(2).toShort(&awayOk);
             match.HomeGoals = fields.at(3).toShort(&homeOk);
-            match.Away = fields.at(4);
-            match.Home = fields.at(5);
+            match.Away = fields.at(4).toString();
+            match.Home = fields.at(5).toString();
             if (!awayOk || !homeOk)
                 return std::nullopt;
         }

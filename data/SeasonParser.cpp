@@ -38,11 +38,37 @@ std::optional<int16_t> goals(QStringView field)
     return int16_t(*value);
 }
 
-// "ddmmyyhhmm" as "dd.mm.yy hh:mm"; missing characters give empty pieces.
-QString kickOffText(const QString &kick)
+// Characters from..from+1 of kick, fewer (or none) where kick is shorter.
+QStringView piece(QStringView kick, qsizetype from)
 {
-    return kick.mid(0, 2) + QLatin1Char('.') + kick.mid(2, 2) + QLatin1Char('.') + kick.mid(4, 2)
-           + QLatin1Char(' ') + kick.mid(6, 2) + QLatin1Char(':') + kick.mid(8, 2);
+    return from < kick.size() ? kick.mid(from, 2) : QStringView();
+}
+
+// "ddmmyyhhmm" as "dd.mm.yy hh:mm"; missing characters give empty pieces.
+QString kickOffText(QStringView kick)
+{
+    QString text;
+    text.reserve(14);
+    text.append(piece(kick, 0)).append(QLatin1Char('.')).append(piece(kick, 2)).append(QLatin1Char('.'));
+    text.append(piece(kick, 4)).append(QLatin1Char(' ')).append(piece(kick, 6)).append(QLatin1Char(':'));
+    text.append(piece(kick, 8));
+    return text;
+}
+
+// The fields of an entry, without allocating: false unless there are exactly
+// FieldsPerEntry of them.
+bool splitEntry(QStringView entry, std::array<QStringView, FieldsPerEntry> &fields)
+{
+    qsizetype start = 0;
+    for (int i = 0; i < FieldsPerEntry - 1; ++i) {
+        const qsizetype bar = entry.indexOf(QLatin1Char('|'), start);
+        if (bar < 0)
+            return false;
+        fields[size_t(i)] = entry.mid(start, bar - start);
+        start = bar + 1;
+    }
+    fields[FieldsPerEntry - 1] = entry.mid(start);
+    return !fields[FieldsPerEntry - 1].contains(QLatin1Char('|'));
 }
 
 int16_t progressValue(qsizetype value)
@@ -55,7 +81,7 @@ struct PlacedEntry
 {
     int day = 0;
     int slot = 0;
-    const QString *kick = nullptr; // the kick-off in force, carried over from earlier entries
+    QStringView kick; // the kick-off in force, carried over from earlier entries
     int home = 0;
     int away = 0;
     int16_t homeGoals = -1;
@@ -77,12 +103,12 @@ void walkEntries(const QList<QStringView> &entries, LeagueId league, Tick tick, 
     int day = 0;
     int previousDay = 0;
     int slot = 0;
-    QString kick;
+    QStringView kick;
+    std::array<QStringView, FieldsPerEntry> fields;
     for (qsizetype k = 0; k < entries.size(); ++k, ++slot) {
         tick(k);
 
-        const QList<QStringView> fields = entries.at(k).split(QLatin1Char('|'));
-        if (fields.size() != FieldsPerEntry)
+        if (!splitEntry(entries.at(k), fields))
             continue;
 
         if (!fields.at(0).isEmpty()) {
@@ -95,7 +121,7 @@ void walkEntries(const QList<QStringView> &entries, LeagueId league, Tick tick, 
             previousDay = day;
         }
         if (!fields.at(1).isEmpty())
-            kick = fields.at(1).toString();
+            kick = fields.at(1);
 
         const auto home = decimal(fields.at(2), ClubSlots - 1);
         const auto away = decimal(fields.at(3), ClubSlots - 1);
@@ -108,7 +134,7 @@ void walkEntries(const QList<QStringView> &entries, LeagueId league, Tick tick, 
 
         // A slot met twice (a matchday listed again later) must not stay
         // played without its goals.
-        if (!place(PlacedEntry{day, slot, &kick, *home, *away, *homeGoals, *awayGoals,
+        if (!place(PlacedEntry{day, slot, kick, *home, *away, *homeGoals, *awayGoals,
                                !fields.at(4).isEmpty() && !fields.at(5).isEmpty()}))
             return;
     }
@@ -148,7 +174,7 @@ void ParseSeason(SeasonData &season, Standings &table, const QString &text, Stat
     };
     walkEntries(entries, league, tick, [&](const PlacedEntry &entry) {
         Match &match = season(entry.slot, league, entry.day);
-        match.KickOff = kickOffText(*entry.kick);
+        match.KickOff = kickOffText(entry.kick);
         match.Home = table(league, entry.home).Name;
         match.Away = table(league, entry.away).Name;
         match.HomeGoals = entry.homeGoals;

@@ -2,6 +2,8 @@
 
 #include "reports/HtmlExport.h"
 
+#include "core/FileTargets.h"
+
 #include <QSaveFile>
 
 namespace fux {
@@ -18,6 +20,13 @@ QString RepairDoubledExtension(const QString &fileName)
 bool WriteHtmlExportFile(const QString &fileName, const QString &html, QString &problem)
 {
     const QByteArray bytes = HtmlExportFileBytes(html);
+    // A device or pipe of that name would be replaced by a regular file.
+    if (IsSpecialFile(fileName)) {
+        problem = QStringLiteral("\"") + fileName
+                  + QStringLiteral("\" ist keine gewöhnliche Datei und wird nicht überschrieben. Bitte wählen Sie "
+                                   "einen anderen Dateinamen.");
+        return false;
+    }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         file.cancelWriting();

@@ -242,7 +242,7 @@ void DataServerClientTest::timeOut()
     // A server that never answers gives the fallback after the configured time-out.
     ScriptedHttpServer server;
     QVERIFY(server.listen());
-    server.setReply({200, {}, true});
+    server.setReply({200, {}, true, 0, {}});
     useHost(server.hostAndPort());
     m_session->settings().ServerTimeoutMs = 500;
 
@@ -259,7 +259,7 @@ void DataServerClientTest::eventsPassDuringRead()
     // While a slow body arrives, pending events of the program are handled.
     ScriptedHttpServer server;
     QVERIFY(server.listen());
-    server.setReply({200, toWindows1252(QStringLiteral("spät, aber vollständig")), false, 400});
+    server.setReply({200, toWindows1252(QStringLiteral("spät, aber vollständig")), false, 400, {}});
     useHost(server.hostAndPort());
     bool timerRan = false;
     QTimer::singleShot(50, this, [&timerRan] { timerRan = true; });
@@ -517,9 +517,11 @@ void DataServerClientTest::brokenTransfers_data()
     QTest::newRow("chunked transfer cut off")
         << (head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
             + QByteArray::number(body.size() - 10, 16) + "\r\n" + body.left(body.size() - 10) + "\r\n");
+    // Qt may take a chunked reply cut off by the server's close for a whole
+    // one; the cut inside an entry gives it away.
     QTest::newRow("chunk cut in the middle")
         << (head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n" + QByteArray::number(body.size(), 16)
-            + "\r\n" + body.left(40));
+            + "\r\n" + body.left(33));
     QTest::newRow("body cut before its stamp, no length")
         << (head + "Connection: close\r\n\r\n" + body.left(body.indexOf(toggled(QStringLiteral("<>"))) - 3));
 }

@@ -691,6 +691,7 @@ void SettingsStoreTest::serverHost_data()
     QTest::newRow("port too large") << QStringLiteral("localhost:65536") << QStringLiteral("127.0.0.1:8809");
     QTest::newRow("port zero") << QStringLiteral("localhost:0") << QStringLiteral("127.0.0.1:8809");
     QTest::newRow("scheme") << QStringLiteral("http://localhost") << QStringLiteral("127.0.0.1:8809");
+    QTest::newRow("brackets that hold no IPv6 address") << QStringLiteral("[::::11]:80") << QStringLiteral("127.0.0.1:8809");
 }
 
 void SettingsStoreTest::serverHost()

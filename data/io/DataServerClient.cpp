@@ -85,6 +85,18 @@ bool bodyIsServers(QNetworkReply::NetworkError error)
     return error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError;
 }
 
+// Qt ends a reply without error when the server closes the connection after
+// sending fewer bytes than it declared; such a body is cut short. A
+// compressed body is decoded by Qt and no longer has the declared length.
+bool endsBeforeDeclaredLength(const QNetworkReply &reply, const QByteArray &body)
+{
+    const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    if (!declared.isValid() || !(encoding.isEmpty() || encoding == "identity"))
+        return false;
+    return body.size() < declared.toLongLong();
+}
+
 // One GET; the body bytes, or nothing on any failure.
 std::optional<QByteArray> fetchBody(const QUrl &url, const QNetworkProxy &proxy, const QByteArray &agent,
                                     int timeoutMs)
@@ -135,7 +147,7 @@ std::optional<QByteArray> fetchBody(const QUrl &url, const QNetworkProxy &proxy,
         loop.exec();
     readChunks();
 
-    const bool usable = !tooLarge && bodyIsServers(reply->error());
+    const bool usable = !tooLarge && bodyIsServers(reply->error()) && !endsBeforeDeclaredLength(*reply, body);
     delete reply;
     if (!usable)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "exchange/io/DataFile.h"
 
+#include "core/FileTargets.h"
 #include "core/Standings.h"
 #include "data/Coding.h"
 #include "data/io/DataServerClient.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -87,16 +87,38 @@ bool isPortField(const QString &field)
 // A cache text that went through the program holds club names of its league,
 // kick-off texts of the form "dd.mm.yy hh:mm" (or their empty pieces) and
 // results only where both goals are known. Anything else is a damaged file.
+// Empty, or "dd.mm.yy hh:mm" with each piece of at most two digits (a short
+// kick-off gives shorter pieces).
+bool isKickOffForm(QStringView text)
+{
+    if (text.isEmpty())
+        return true;
+    static constexpr char16_t Separators[] = {u'.', u'.', u' ', u':'};
+    qsizetype at = 0;
+    for (int piece = 0; piece < 5; ++piece) {
+        int digits = 0;
+        while (at < text.size() && text.at(at).isDigit() && text.at(at).unicode() < 128 && digits < 2) {
+            ++at;
+            ++digits;
+        }
+        if (piece == 4)
+            return at == text.size();
+        if (at >= text.size() || text.at(at) != QChar(Separators[piece]))
+            return false;
+        ++at;
+    }
+    return false;
+}
+
 bool isPlausibleSeason(const SeasonData &season, LeagueId league)
 {
-    static const QRegularExpression kickOffForm(QStringLiteral("^(\\d{0,2}\\.\\d{0,2}\\.\\d{0,2} \\d{0,2}:\\d{0,2})?$"));
     QSet<QString> names{QString()};
     for (int club = 0; club < ClubSlots; ++club)
         names.insert(ClubName(league, club));
     for (int day = 0; day < MatchdaySlots; ++day) {
         for (int slot = 0; slot < MatchSlots; ++slot) {
             const Match &m = season(slot, league, day);
-            if (!names.contains(m.Home) || !names.contains(m.Away) || !kickOffForm.match(m.KickOff).hasMatch())
+            if (!names.contains(m.Home) || !names.contains(m.Away) || !isKickOffForm(m.KickOff))
                 return false;
             if (m.HomeGoals < -1 || m.AwayGoals < -1 || (m.Played && (m.HomeGoals < 0 || m.AwayGoals < 0)))
                 return false;
@@ -207,8 +229,7 @@ bool ExportDataFile(SettingsStore &store, Prompts &prompts, const QString &path)
     }
     // A device, pipe or folder of that name would be replaced by a regular
     // file; a symbolic link to a regular file is written through.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
+    if (IsSpecialFile(path)) {
         prompts.message(SpecialTargetText, MessageIcon::Exclamation);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "data/ServerProtocol.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 #include <limits>
 
 namespace fux {
@@ -42,7 +43,12 @@ bool isUsableServerHost(const QString &host)
     if (!match.hasMatch())
         return false;
     const QString port = match.captured(1);
-    return port.isEmpty() || (port.toInt() >= 1 && port.toInt() <= 65535);
+    if (!port.isEmpty() && (port.toInt() < 1 || port.toInt() > 65535))
+        return false;
+    // The pattern lets through what only looks like an address ("[::::11]");
+    // the address the client builds from it must hold.
+    const QUrl url(ServerAddress(host), QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty();
 }
 
 QString readServerHost(const SettingsStore &store)
