@@ -38,19 +38,24 @@ int codeOf(char16_t unicode)
 
 QByteArray toWindows1252(const QString &text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        // A character beyond the 16-bit range is one character: one "?".
-        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            bytes.append('?');
-            ++i;
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    const QChar *in = text.constData();
+    const QChar *const end = in + text.size();
+    qsizetype written = 0;
+    for (; in != end; ++in) {
+        const char16_t unicode = in->unicode();
+        if (unicode < 0x80 || (unicode >= 0xA0 && unicode <= 0xFF)) {
+            out[written++] = char(unicode);
             continue;
         }
-        const int code = codeOf(ch.unicode());
-        bytes.append(code < 0 ? '?' : char(code));
+        // A character beyond the 16-bit range is one character: one "?".
+        if (in->isHighSurrogate() && in + 1 != end && in[1].isLowSurrogate())
+            ++in;
+        const int code = codeOf(unicode);
+        out[written++] = code < 0 ? '?' : char(code);
     }
+    bytes.truncate(written);
     return bytes;
 }
 
@@ -58,8 +63,9 @@ QString fromWindows1252(const QByteArray &bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.constData());
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = QChar(unicodeOf(static_cast<unsigned char>(bytes.at(i))));
+        out[i] = QChar(unicodeOf(in[i]));
     return text;
 }
 

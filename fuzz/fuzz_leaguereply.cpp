@@ -9,6 +9,7 @@
 #include "data/LeagueReply.h"
 #include "data/SeasonParser.h"
 
+#include <QStringList>
 #include <memory>
 
 using namespace fux;
@@ -34,8 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     if (reply.stamp) {
-        fuzz::require(FlipHighBits(raw).contains(QStringLiteral("<>") + QString::number(*reply.stamp)),
-                      "a stamp the reply does not carry");
+        const QStringList parts = FlipHighBits(raw).split(QStringLiteral("<>"));
+        fuzz::require(parts.size() == 2, "a stamp without exactly one separator");
+        QString stamp = parts.at(1);
+        if (stamp.endsWith(QChar(0x8D))) // the line's CR, toggled
+            stamp.chop(1);
+        fuzz::require(stamp.toLongLong() == *reply.stamp, "a stamp the reply does not carry");
     }
     if (!IsUsableLeagueData(reply, league))
         return 0;

@@ -77,14 +77,28 @@ int main(int argc, char *argv[])
                                 BusyStatusWord})
         ok = writeSeed(out, QStringLiteral("fuzz_leaguereply"), ++n, withLeague(0, word)) && ok;
 
-    QStringList fields = caches;
-    fields << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("1") << QStringLiteral("proxy.example")
-           << QStringLiteral("3128") << QStringLiteral("jürgen") << ScrambleText(QStringLiteral("geheim§1"));
-    ok = writeSeed(out, QStringLiteral("fuzz_datafile"), ++n, toWindows1252(fields.join(DataFileSeparator))) && ok;
-    QStringList empty(LeagueCount);
-    empty << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QString() << QStringLiteral("0")
-          << QString() << QString();
-    ok = writeSeed(out, QStringLiteral("fuzz_datafile"), ++n, toWindows1252(empty.join(DataFileSeparator))) && ok;
+    // Small files run fast: the settings with no league, with one real
+    // league, and with one league of empty slots.
+    const QStringList settings{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                               QStringLiteral("proxy.example"), QStringLiteral("3128"), QStringLiteral("jürgen"),
+                               ScrambleText(QStringLiteral("geheim§1"))};
+    QStringList noLeague(LeagueCount);
+    ok = writeSeed(out, QStringLiteral("fuzz_datafile"), ++n, toWindows1252((noLeague + settings).join(DataFileSeparator)))
+         && ok;
+    for (LeagueId league = 0; league < LeagueCount; ++league) {
+        if (caches.at(league).isEmpty())
+            continue;
+        QStringList one(LeagueCount);
+        one[league] = caches.at(league);
+        ok = writeSeed(out, QStringLiteral("fuzz_datafile"), ++n, toWindows1252((one + settings).join(DataFileSeparator)))
+             && ok;
+        break;
+    }
+    QStringList emptySlots(LeagueCount);
+    emptySlots[5] = ScrambleText(BuildCacheText(SeasonData(), 5));
+    ok = writeSeed(out, QStringLiteral("fuzz_datafile"), ++n,
+                   toWindows1252((emptySlots + settings).join(DataFileSeparator)))
+         && ok;
 
     for (const char *typed : {"2:1", "2\n1", "10\n", ":3", "9999:0"})
         ok = writeSeed(out, QStringLiteral("fuzz_typed"), ++n, QByteArray(1, '\0') + typed) && ok;
