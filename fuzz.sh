@@ -48,6 +48,6 @@ for name in "${targets[@]}"; do
     tail -n 40 "$findings/log.txt" >&2
   fi
   grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added" "$findings/log.txt" \
-    | sed "s/^/   /"
+    | sed "s/^/   /" || true
 done
 exit $status
