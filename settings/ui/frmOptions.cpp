@@ -152,10 +152,10 @@ void frmOptions::SettingsLoad()
     SettingsSave();
 }
 
-void frmOptions::SettingsSave()
+bool frmOptions::SettingsSave()
 {
     // One transaction: the options are stored together or not at all.
-    m_store.WriteSettings({
+    const bool stored = m_store.WriteSettings({
         {SettingsSection::Start, KeyAutoDownload, flagText(m_chkAutoDownload)},
         {SettingsSection::Start, KeyAutoUpdate, flagText(m_chkAutoUpdate)},
         {SettingsSection::Start, KeyId, ScrambleText(m_settings.Id)},
@@ -176,6 +176,7 @@ void frmOptions::SettingsSave()
     m_settings.AutoDownload = m_chkAutoDownload->isChecked();
     m_settings.AutoUpdateCheck = m_chkAutoUpdate->isChecked();
     m_settings.ServerTimeoutMs = TimeoutMilliseconds(m_cmbServerTimeout->currentIndex());
+    return stored;
 }
 
 int frmOptions::showModal()
@@ -192,7 +193,12 @@ void frmOptions::LoadRuntimeSettings(SettingsStore &store, RuntimeSettingsData &
 
 void frmOptions::acceptAndSave()
 {
-    SettingsSave();
+    if (!SettingsSave() && m_prompts) {
+        m_prompts->message(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden; sie gelten nur, bis das "
+                                          "Programm beendet wird. Bitte überprüfen Sie die Zugriffsrechte und den "
+                                          "freien Speicherplatz für die gespeicherten Einstellungen."),
+                           MessageIcon::Exclamation);
+    }
     accept();
 }
 
