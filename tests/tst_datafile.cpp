@@ -70,6 +70,8 @@ private slots:
     void malformedFilesAreRefused();
     void exportReplacesALongerFileWhole();
     void exportIntoMissingDirectoryWritesNothing();
+    void kickOffForms_data();
+    void kickOffForms();
     void exportOntoSpecialFiles_data();
     void exportOntoSpecialFiles();
     void exportThroughSymbolicLink();
@@ -185,6 +187,16 @@ void DataFileTest::malformedFilesAreRefused_data()
     const qsizetype portAt = badPort.lastIndexOf(separator + "0" + separator) + separator.size();
     badPort.replace(portAt, 1, "80a");
     QTest::newRow("port 80a") << badPort;
+
+    // A cache whose kick-off texts are not of the form the program writes.
+    for (const QString &kickOff : {QStringLiteral("1x.09.08 15:30"), QStringLiteral("100.09.08 15:30"),
+                                   QStringLiteral("10.09.08-15:30"), QStringLiteral("10.09.08 15:30:00")}) {
+        SettingsStore odd(m_dir.filePath(QStringLiteral("odd-%1.sqlite").arg(qHash(kickOff))));
+        SeasonData season = sampleSeason(0);
+        season(3, 0, 2).KickOff = kickOff;
+        SaveCache(odd, season, 0);
+        QTest::newRow(qPrintable(QStringLiteral("kick-off ") + kickOff)) << BuildDataFileContent(odd);
+    }
 }
 
 void DataFileTest::malformedFilesAreRefused()
@@ -239,6 +251,26 @@ void DataFileTest::exportIntoMissingDirectoryWritesNothing()
         QVERIFY(!QFile::exists(path));
     }
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList{});
+}
+
+void DataFileTest::kickOffForms_data()
+{
+    QTest::addColumn<QString>("kickOff");
+    QTest::newRow("whole") << QStringLiteral("15.08.08 20:30");
+    QTest::newRow("none yet") << QStringLiteral(".. :");
+    QTest::newRow("short") << QStringLiteral("15.08.0 :");
+    QTest::newRow("empty") << QString();
+}
+
+void DataFileTest::kickOffForms()
+{
+    // Kick-off texts as the parser writes them, whole or in short pieces, are read from a data file.
+    QFETCH(QString, kickOff);
+    SettingsStore store(m_dir.filePath(QStringLiteral("kick-%1.sqlite").arg(QTest::currentDataTag())));
+    SeasonData season = sampleSeason(0);
+    season(3, 0, 2).KickOff = kickOff;
+    SaveCache(store, season, 0);
+    QVERIFY(ReadDataFileFields(BuildDataFileContent(store)));
 }
 
 void DataFileTest::exportOntoSpecialFiles_data()

@@ -84,9 +84,6 @@ bool isPortField(const QString &field)
     return ok;
 }
 
-// A cache text that went through the program holds club names of its league,
-// kick-off texts of the form "dd.mm.yy hh:mm" (or their empty pieces) and
-// results only where both goals are known. Anything else is a damaged file.
 // Empty, or "dd.mm.yy hh:mm" with each piece of at most two digits (a short
 // kick-off gives shorter pieces).
 bool isKickOffForm(QStringView text)
@@ -97,7 +94,7 @@ bool isKickOffForm(QStringView text)
     qsizetype at = 0;
     for (int piece = 0; piece < 5; ++piece) {
         int digits = 0;
-        while (at < text.size() && text.at(at).isDigit() && text.at(at).unicode() < 128 && digits < 2) {
+        while (at < text.size() && text.at(at) >= u'0' && text.at(at) <= u'9' && digits < 2) {
             ++at;
             ++digits;
         }
@@ -110,6 +107,9 @@ bool isKickOffForm(QStringView text)
     return false;
 }
 
+// A cache text that went through the program holds club names of its league,
+// kick-off texts of the form "dd.mm.yy hh:mm" (or their empty pieces) and
+// results only where both goals are known. Anything else is a damaged file.
 bool isPlausibleSeason(const SeasonData &season, LeagueId league)
 {
     QSet<QString> names{QString()};
