@@ -1,6 +1,7 @@
 #include "data/CacheText.h"
 
 #include <QStringList>
+#include <array>
 
 namespace fux {
 
@@ -11,6 +12,23 @@ constexpr int CacheRecords = MatchdaySlots * MatchSlots;
 bool isLeague(LeagueId league)
 {
     return league >= 0 && league < LeagueCount;
+}
+
+constexpr int FieldsPerRecord = 6;
+
+// The first six fields of a record, without allocating; false when it has
+// fewer. Fields beyond the sixth are not looked at.
+bool splitRecord(QStringView record, std::array<QStringView, FieldsPerRecord> &fields)
+{
+    qsizetype start = 0;
+    for (int i = 0; i < FieldsPerRecord; ++i) {
+        const qsizetype end = record.indexOf(QLatin1Char(';'), start);
+        if (end < 0 && i < FieldsPerRecord - 1)
+            return false;
+        fields[size_t(i)] = record.mid(start, (end < 0 ? record.size() : end) - start);
+        start = end + 1;
+    }
+    return true;
 }
 
 } // namespace
@@ -44,10 +62,10 @@ std::optional<SeasonData> ParseCacheText(const QString &text, LeagueId league)
         return std::nullopt;
 
     std::optional<SeasonData> season(std::in_place);
+    std::array<QStringView, FieldsPerRecord> fields;
     for (int day = 0; day < MatchdaySlots; ++day) {
         for (int slot = 0; slot < MatchSlots; ++slot) {
-            const QList<QStringView> fields = records.at(day * MatchSlots + slot).split(QLatin1Char(';'));
-            if (fields.size() < 6)
+            if (!splitRecord(records.at(day * MatchSlots + slot), fields))
                 return std::nullopt;
             bool awayOk = false;
             bool homeOk = false;

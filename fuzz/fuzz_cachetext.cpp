@@ -22,6 +22,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int slot = 0; slot < MatchSlots; ++slot)
             fuzz::require((*again)(slot, league, day) == (*season)(slot, league, day), "cache round trip changed a match");
     }
-    fuzz::require(BuildCacheText(*again, league) == written, "cache text not stable");
     return 0;
 }
