@@ -1,6 +1,7 @@
 #include "data/CacheText.h"
 
 #include <QStringList>
+#include <array>
 
 namespace fux {
 
@@ -13,38 +14,58 @@ bool isLeague(LeagueId league)
     return league >= 0 && league < LeagueCount;
 }
 
+constexpr int FieldsPerRecord = 6;
+
+// The first six fields of a record, without allocating; false when it has
+// fewer. Fields beyond the sixth are not looked at.
+bool splitRecord(QStringView record, std::array<QStringView, FieldsPerRecord> &fields)
+{
+    qsizetype start = 0;
+    for (int i = 0; i < FieldsPerRecord; ++i) {
+        const qsizetype end = record.indexOf(QLatin1Char(';'), start);
+        if (end < 0 && i < FieldsPerRecord - 1)
+            return false;
+        fields[size_t(i)] = record.mid(start, (end < 0 ? record.size() : end) - start);
+        start = end + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 QString BuildCacheText(const SeasonData &season, LeagueId league)
 {
-    QStringList records;
-    records.reserve(CacheRecords);
+    QString text;
+    text.reserve(CacheRecords * 48);
     for (int day = 0; day < MatchdaySlots; ++day) {
         for (int slot = 0; slot < MatchSlots; ++slot) {
             const Match &match = season(slot, league, day);
-            records.append(QStringList{match.Played ? QStringLiteral("Wahr") : QStringLiteral("Falsch"),
-                                       match.KickOff, QString::number(match.AwayGoals),
-                                       QString::number(match.HomeGoals), match.Away, match.Home}
-                               .join(QLatin1Char(';')));
+            if (day != 0 || slot != 0)
+                text.append(QLatin1Char('|'));
+            text.append(match.Played ? QLatin1String("Wahr;") : QLatin1String("Falsch;"));
+            text.append(match.KickOff).append(QLatin1Char(';'));
+            text.append(QString::number(match.AwayGoals)).append(QLatin1Char(';'));
+            text.append(QString::number(match.HomeGoals)).append(QLatin1Char(';'));
+            text.append(match.Away).append(QLatin1Char(';')).append(match.Home);
         }
     }
-    return records.join(QLatin1Char('|'));
+    return text;
 }
 
 std::optional<SeasonData> ParseCacheText(const QString &text, LeagueId league)
 {
     if (!isLeague(league))
         return std::nullopt;
-    // Views into text: only the texts a match keeps are copied.
+    // Views into text: only the three texts a match keeps are copied.
     const QList<QStringView> records = QStringView(text).split(QLatin1Char('|'));
     if (records.size() < CacheRecords)
         return std::nullopt;
 
     std::optional<SeasonData> season(std::in_place);
+    std::array<QStringView, FieldsPerRecord> fields;
     for (int day = 0; day < MatchdaySlots; ++day) {
         for (int slot = 0; slot < MatchSlots; ++slot) {
-            const QList<QStringView> fields = records.at(day * MatchSlots + slot).split(QLatin1Char(';'));
-            if (fields.size() < 6)
+            if (!splitRecord(records.at(day * MatchSlots + slot), fields))
                 return std::nullopt;
             bool awayOk = false;
             bool homeOk = false;

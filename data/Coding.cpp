@@ -19,17 +19,18 @@ void XorBytes(QByteArray &bytes, const QString &key)
 {
     const QByteArray keyBytes = toWindows1252(key);
     const qsizetype keyLength = keyBytes.size();
-    for (qsizetype j = 0; j < bytes.size(); ++j) {
-        const auto position = static_cast<unsigned char>(j & 0xFF);
-        const auto byte = static_cast<unsigned char>(bytes.at(j));
-        unsigned char mixed;
-        if (keyLength > 0) {
-            const auto keyByte = static_cast<unsigned char>(keyBytes.at(j % keyLength));
-            mixed = byte ^ position ^ static_cast<unsigned char>(~keyByte);
-        } else {
-            mixed = static_cast<unsigned char>(~byte) ^ position;
-        }
-        bytes[j] = char(mixed);
+    const auto *keyData = reinterpret_cast<const unsigned char *>(keyBytes.constData());
+    auto *data = reinterpret_cast<unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
+    if (keyLength == 0) {
+        for (qsizetype j = 0; j < size; ++j)
+            data[j] = static_cast<unsigned char>(~data[j] ^ (j & 0xFF));
+        return;
+    }
+    for (qsizetype j = 0, k = 0; j < size; ++j) {
+        data[j] = static_cast<unsigned char>(data[j] ^ (j & 0xFF) ^ ~keyData[k]);
+        if (++k == keyLength)
+            k = 0;
     }
 }
 
@@ -40,9 +41,11 @@ QString FlipHighBits(const QString &text)
 
 QByteArray FlipHighBits(const QByteArray &bytes)
 {
-    QByteArray flipped(bytes);
-    for (char &byte : flipped)
-        byte = char(static_cast<unsigned char>(byte) ^ 0x80);
+    QByteArray flipped(bytes.size(), Qt::Uninitialized);
+    const char *in = bytes.constData();
+    char *out = flipped.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = char(in[i] ^ char(0x80));
     return flipped;
 }
 

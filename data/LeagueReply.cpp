@@ -34,6 +34,14 @@ std::optional<int32_t> decimalStamp(const QString &text)
     return int32_t(value);
 }
 
+// The last entry has fewer than its six fields (an empty one after a final
+// ";" included).
+bool endsInsideEntry(const QString &data)
+{
+    const qsizetype lastEntry = data.lastIndexOf(QLatin1Char(';')) + 1;
+    return QStringView(data).mid(lastEntry).count(QLatin1Char('|')) < 5;
+}
+
 } // namespace
 
 LeagueReply ClassifyLeagueReply(const QString &raw)
@@ -61,14 +69,20 @@ LeagueReply ClassifyLeagueReply(const QString &raw)
         reply.data = parts.first();
         if (parts.size() == 2)
             reply.stamp = decimalStamp(parts.at(1));
+        reply.cutShort = parts.size() == 1 && endsInsideEntry(reply.data);
     }
     return reply;
 }
 
-bool HoldsSeasonEntry(const QString &text)
+bool HoldsSeasonEntry(const QString &text, LeagueId league)
 {
     // The parser's own rules: a reply it would turn into an empty league holds no entry.
-    return PlacesAnyMatch(text);
+    return PlacesAnyMatch(text, league);
+}
+
+bool IsUsableLeagueData(const LeagueReply &reply, LeagueId league)
+{
+    return reply.kind == LeagueReplyKind::Data && !reply.cutShort && HoldsSeasonEntry(reply.data, league);
 }
 
 } // namespace fux

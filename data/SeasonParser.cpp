@@ -1,6 +1,7 @@
 #include "data/SeasonParser.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace fux {
@@ -37,11 +38,37 @@ std::optional<int16_t> goals(QStringView field)
     return int16_t(*value);
 }
 
-// "ddmmyyhhmm" as "dd.mm.yy hh:mm"; missing characters give empty pieces.
-QString kickOffText(const QString &kick)
+// Characters from..from+1 of kick, fewer (or none) where kick is shorter.
+QStringView piece(QStringView kick, qsizetype from)
 {
-    return kick.mid(0, 2) + QLatin1Char('.') + kick.mid(2, 2) + QLatin1Char('.') + kick.mid(4, 2)
-           + QLatin1Char(' ') + kick.mid(6, 2) + QLatin1Char(':') + kick.mid(8, 2);
+    return from < kick.size() ? kick.mid(from, 2) : QStringView();
+}
+
+// "ddmmyyhhmm" as "dd.mm.yy hh:mm"; missing characters give empty pieces.
+QString kickOffText(QStringView kick)
+{
+    QString text;
+    text.reserve(14);
+    text.append(piece(kick, 0)).append(QLatin1Char('.')).append(piece(kick, 2)).append(QLatin1Char('.'));
+    text.append(piece(kick, 4)).append(QLatin1Char(' ')).append(piece(kick, 6)).append(QLatin1Char(':'));
+    text.append(piece(kick, 8));
+    return text;
+}
+
+// The fields of an entry, without allocating: false unless there are exactly
+// FieldsPerEntry of them.
+bool splitEntry(QStringView entry, std::array<QStringView, FieldsPerEntry> &fields)
+{
+    qsizetype start = 0;
+    for (int i = 0; i < FieldsPerEntry - 1; ++i) {
+        const qsizetype bar = entry.indexOf(QLatin1Char('|'), start);
+        if (bar < 0)
+            return false;
+        fields[size_t(i)] = entry.mid(start, bar - start);
+        start = bar + 1;
+    }
+    fields[FieldsPerEntry - 1] = entry.mid(start);
+    return !fields[FieldsPerEntry - 1].contains(QLatin1Char('|'));
 }
 
 int16_t progressValue(qsizetype value)
@@ -54,7 +81,7 @@ struct PlacedEntry
 {
     int day = 0;
     int slot = 0;
-    const QString *kick = nullptr; // the kick-off in force, carried over from earlier entries
+    QStringView kick; // the kick-off in force, carried over from earlier entries
     int home = 0;
     int away = 0;
     int16_t homeGoals = -1;
@@ -65,17 +92,23 @@ struct PlacedEntry
 // Walks the entries with the slot counting of the format and hands every
 // placeable one to place; tick runs before each entry.
 template<typename Tick, typename Place>
-void walkEntries(const QList<QStringView> &entries, Tick tick, Place place)
+void walkEntries(const QList<QStringView> &entries, LeagueId league, Tick tick, Place place)
 {
+    // The slots beyond the league's clubs are empty: an 18-club league has
+    // no club 18 or 19, and an entry naming one would be a nameless match.
+    std::array<bool, ClubSlots> hasClub{};
+    for (int club = 0; club < ClubSlots; ++club)
+        hasClub[size_t(club)] = !ClubName(league, club).isEmpty();
+
     int day = 0;
     int previousDay = 0;
     int slot = 0;
-    QString kick;
+    QStringView kick;
+    std::array<QStringView, FieldsPerEntry> fields;
     for (qsizetype k = 0; k < entries.size(); ++k, ++slot) {
         tick(k);
 
-        const QList<QStringView> fields = entries.at(k).split(QLatin1Char('|'));
-        if (fields.size() != FieldsPerEntry)
+        if (!splitEntry(entries.at(k), fields))
             continue;
 
         if (!fields.at(0).isEmpty()) {
@@ -88,7 +121,7 @@ void walkEntries(const QList<QStringView> &entries, Tick tick, Place place)
             previousDay = day;
         }
         if (!fields.at(1).isEmpty())
-            kick = fields.at(1).toString();
+            kick = fields.at(1);
 
         const auto home = decimal(fields.at(2), ClubSlots - 1);
         const auto away = decimal(fields.at(3), ClubSlots - 1);
@@ -96,10 +129,12 @@ void walkEntries(const QList<QStringView> &entries, Tick tick, Place place)
         const auto awayGoals = goals(fields.at(5));
         if (slot >= MatchSlots || !home || !away || !homeGoals || !awayGoals)
             continue;
+        if (!hasClub[size_t(*home)] || !hasClub[size_t(*away)])
+            continue;
 
         // A slot met twice (a matchday listed again later) must not stay
         // played without its goals.
-        if (!place(PlacedEntry{day, slot, &kick, *home, *away, *homeGoals, *awayGoals,
+        if (!place(PlacedEntry{day, slot, kick, *home, *away, *homeGoals, *awayGoals,
                                !fields.at(4).isEmpty() && !fields.at(5).isEmpty()}))
             return;
     }
@@ -137,9 +172,9 @@ void ParseSeason(SeasonData &season, Standings &table, const QString &text, Stat
         status.setCurProgress(progressValue(k));
         status.letEventsThrough();
     };
-    walkEntries(entries, tick, [&](const PlacedEntry &entry) {
+    walkEntries(entries, league, tick, [&](const PlacedEntry &entry) {
         Match &match = season(entry.slot, league, entry.day);
-        match.KickOff = kickOffText(*entry.kick);
+        match.KickOff = kickOffText(entry.kick);
         match.Home = table(league, entry.home).Name;
         match.Away = table(league, entry.away).Name;
         match.HomeGoals = entry.homeGoals;
@@ -150,10 +185,12 @@ void ParseSeason(SeasonData &season, Standings &table, const QString &text, Stat
     status.setCurProgress(0);
 }
 
-bool PlacesAnyMatch(const QString &text)
+bool PlacesAnyMatch(const QString &text, LeagueId league)
 {
+    if (league < 0 || league >= LeagueCount)
+        return false;
     bool placed = false;
-    walkEntries(QStringView(text).split(QLatin1Char(';')), [](qsizetype) {}, [&placed](const PlacedEntry &) {
+    walkEntries(QStringView(text).split(QLatin1Char(';')), league, [](qsizetype) {}, [&placed](const PlacedEntry &) {
         placed = true;
         return false;
     });

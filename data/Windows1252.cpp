@@ -38,24 +38,20 @@ int codeOf(char16_t unicode)
 
 QByteArray toWindows1252(const QString &text)
 {
-    // Written in place: season caches run to tens of thousands of characters.
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
     const QChar *in = text.constData();
-    const qsizetype size = text.size();
+    const QChar *const end = in + text.size();
     qsizetype written = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unicode = in[i].unicode();
-        if (unicode < 0x80) {
+    for (; in != end; ++in) {
+        const char16_t unicode = in->unicode();
+        if (unicode < 0x80 || (unicode >= 0xA0 && unicode <= 0xFF)) {
             out[written++] = char(unicode);
             continue;
         }
         // A character beyond the 16-bit range is one character: one "?".
-        if (in[i].isHighSurrogate() && i + 1 < size && in[i + 1].isLowSurrogate()) {
-            out[written++] = '?';
-            ++i;
-            continue;
-        }
+        if (in->isHighSurrogate() && in + 1 != end && in[1].isLowSurrogate())
+            ++in;
         const int code = codeOf(unicode);
         out[written++] = code < 0 ? '?' : char(code);
     }
@@ -67,8 +63,9 @@ QString fromWindows1252(const QByteArray &bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.constData());
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = QChar(unicodeOf(static_cast<unsigned char>(bytes.at(i))));
+        out[i] = QChar(unicodeOf(in[i]));
     return text;
 }
 

@@ -2,6 +2,8 @@
 
 #include "reports/HtmlExport.h"
 
+#include "core/FileTargets.h"
+
 #include <QSaveFile>
 
 namespace fux {
@@ -22,6 +24,13 @@ bool WriteHtmlExportFile(const QString &fileName, const QString &html, QString &
 
 bool WriteWholeFile(const QString &fileName, const QByteArray &bytes, QString &problem)
 {
+    // A device or pipe of that name would be replaced by a regular file.
+    if (IsSpecialFile(fileName)) {
+        problem = QStringLiteral("\"") + fileName
+                  + QStringLiteral("\" ist keine gewöhnliche Datei und wird nicht überschrieben. Bitte wählen Sie "
+                                   "einen anderen Dateinamen.");
+        return false;
+    }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         file.cancelWriting();

@@ -20,6 +20,7 @@ FUX_PACKAGES=(
   tinyproxy poppler-utils chromium
   python3-icalendar tzdata
   dpkg-dev file desktop-file-utils appstream man-db systemd
+  clang libclang-rt-dev
 )
 
 fux_sudo() {

@@ -8,10 +8,14 @@
 #include "settings/io/SettingsStore.h"
 #include "testsupport/RecordingPrompts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <qplatformdefs.h>
+#include <sys/stat.h>
 
 using namespace fux;
 
@@ -66,6 +70,12 @@ private slots:
     void malformedFilesAreRefused();
     void exportReplacesALongerFileWhole();
     void exportIntoMissingDirectoryWritesNothing();
+    void kickOffForms_data();
+    void kickOffForms();
+    void exportOntoSpecialFiles_data();
+    void exportOntoSpecialFiles();
+    void exportThroughSymbolicLink();
+    void exportFromUnreadableStore();
     void directoryPart_data();
     void directoryPart();
     void fuxctlExportAndImport();
@@ -177,6 +187,16 @@ void DataFileTest::malformedFilesAreRefused_data()
     const qsizetype portAt = badPort.lastIndexOf(separator + "0" + separator) + separator.size();
     badPort.replace(portAt, 1, "80a");
     QTest::newRow("port 80a") << badPort;
+
+    // A cache whose kick-off texts are not of the form the program writes.
+    for (const QString &kickOff : {QStringLiteral("1x.09.08 15:30"), QStringLiteral("100.09.08 15:30"),
+                                   QStringLiteral("10.09.08-15:30"), QStringLiteral("10.09.08 15:30:00")}) {
+        SettingsStore odd(m_dir.filePath(QStringLiteral("odd-%1.sqlite").arg(qHash(kickOff))));
+        SeasonData season = sampleSeason(0);
+        season(3, 0, 2).KickOff = kickOff;
+        SaveCache(odd, season, 0);
+        QTest::newRow(qPrintable(QStringLiteral("kick-off ") + kickOff)) << BuildDataFileContent(odd);
+    }
 }
 
 void DataFileTest::malformedFilesAreRefused()
@@ -233,6 +253,95 @@ void DataFileTest::exportIntoMissingDirectoryWritesNothing()
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList{});
 }
 
+void DataFileTest::kickOffForms_data()
+{
+    QTest::addColumn<QString>("kickOff");
+    QTest::newRow("whole") << QStringLiteral("15.08.08 20:30");
+    QTest::newRow("none yet") << QStringLiteral(".. :");
+    QTest::newRow("short") << QStringLiteral("15.08.0 :");
+    QTest::newRow("empty") << QString();
+}
+
+void DataFileTest::kickOffForms()
+{
+    // Kick-off texts as the parser writes them, whole or in short pieces, are read from a data file.
+    QFETCH(QString, kickOff);
+    SettingsStore store(m_dir.filePath(QStringLiteral("kick-%1.sqlite").arg(QTest::currentDataTag())));
+    SeasonData season = sampleSeason(0);
+    season(3, 0, 2).KickOff = kickOff;
+    SaveCache(store, season, 0);
+    QVERIFY(ReadDataFileFields(BuildDataFileContent(store)));
+}
+
+void DataFileTest::exportOntoSpecialFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << QStringLiteral("fifo");
+    QTest::newRow("link to a pipe") << QStringLiteral("link");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+void DataFileTest::exportOntoSpecialFiles()
+{
+    // A target that exists and is no regular file is refused with a message and stays what it was.
+    QFETCH(QString, kind);
+    SettingsStore store(m_dir.filePath(QStringLiteral("special.sqlite")));
+    const QString fifo = m_dir.filePath(QStringLiteral("rohr-") + kind);
+    QString target = fifo;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(fifo));
+    } else {
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind == QLatin1String("link")) {
+            target = m_dir.filePath(QStringLiteral("verweis.fux"));
+            QVERIFY(QFile::link(fifo, target));
+        }
+    }
+    test::RecordingPrompts prompts;
+    QVERIFY(!ExportDataFile(store, prompts, target));
+    QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Das Ziel ist keine gewöhnliche Datei und wird nicht "
+                                                         "überschrieben. Bitte wählen Sie einen anderen Dateinamen.")});
+    QCOMPARE(prompts.shown.first().icon, MessageIcon::Exclamation);
+    QT_STATBUF info;
+    QCOMPARE(QT_LSTAT(QFile::encodeName(fifo).constData(), &info), 0);
+    QVERIFY(kind == QLatin1String("folder") ? S_ISDIR(info.st_mode) : S_ISFIFO(info.st_mode));
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFileInfo(target).isSymLink());
+}
+
+void DataFileTest::exportThroughSymbolicLink()
+{
+    // A symbolic link to a regular file is written through: the link stays, the file it names gets the data.
+    SettingsStore store(m_dir.filePath(QStringLiteral("link.sqlite")));
+    const QString file = m_dir.filePath(QStringLiteral("ziel.fux"));
+    QVERIFY(writeAll(file, "alt"));
+    const QString link = m_dir.filePath(QStringLiteral("verweis-datei.fux"));
+    QVERIFY(QFile::link(file, link));
+    test::RecordingPrompts prompts;
+    QVERIFY(ExportDataFile(store, prompts, link));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(file), BuildDataFileContent(store));
+}
+
+void DataFileTest::exportFromUnreadableStore()
+{
+    // A store that cannot be read exports nothing rather than a file of defaults.
+    const QString path = m_dir.filePath(QStringLiteral("unlesbar.sqlite"));
+    {
+        SettingsStore filled(path);
+        QVERIFY(filled.WriteSetting(SettingsSection::Proxy, QStringLiteral("Address"), QStringLiteral("proxy.example")));
+    }
+    QVERIFY(QDir().mkpath(path + QStringLiteral("-wal")));
+    SettingsStore store(path);
+    const QString target = m_dir.filePath(QStringLiteral("unlesbar.fux"));
+    test::RecordingPrompts prompts;
+    QVERIFY(!ExportDataFile(store, prompts, target));
+    QCOMPARE(prompts.texts(), QStringList{QStringLiteral(
+                                  "Die gespeicherten Einstellungen können nicht gelesen werden; es wurde nichts exportiert.")});
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(QDir().rmdir(path + QStringLiteral("-wal")));
+}
+
 void DataFileTest::directoryPart_data()
 {
     QTest::addColumn<QString>("path");
@@ -282,6 +391,22 @@ void DataFileTest::fuxctlExportAndImport()
     QCOMPARE(run({QStringLiteral("import"), path}, &errors), 1);
     QVERIFY2(errors.contains("falsches Format"), errors.constData());
     QCOMPARE(run({QStringLiteral("import")}, nullptr), 2);
+
+    // A store that refuses the import's write: exit 1 with the message, the store untouched.
+    SettingsStore source(m_dir.filePath(QStringLiteral("cli-source.sqlite")));
+    SaveCache(source, sampleSeason(0), 0);
+    QVERIFY(writeAll(path, BuildDataFileContent(source)));
+    const QString store = home.path() + QStringLiteral("/fux0809/settings.sqlite");
+    QVERIFY(SettingsStore(store).WriteSetting(SettingsSection::Proxy, QStringLiteral("Address"), QStringLiteral("vorher")));
+    QVERIFY(QDir().mkpath(store + QStringLiteral("-wal")));
+    QCOMPARE(run({QStringLiteral("import"), path}, &errors), 1);
+    QVERIFY2(errors.contains("konnten nicht gespeichert werden"), errors.constData());
+    QVERIFY2(errors.contains("nicht gelesen werden"), errors.constData());
+    QVERIFY2(!errors.contains("erfolgreich"), errors.constData());
+    QVERIFY(QDir().rmdir(store + QStringLiteral("-wal")));
+    QCOMPARE(SettingsStore(store).ReadSetting(SettingsSection::Data, QStringLiteral("080"), QStringLiteral("none")),
+             QStringLiteral("none"));
+    QCOMPARE(SettingsStore(store).ReadSetting(SettingsSection::Proxy, QStringLiteral("Address")), QStringLiteral("vorher"));
 }
 
 QTEST_GUILESS_MAIN(DataFileTest)

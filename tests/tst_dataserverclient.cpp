@@ -32,6 +32,7 @@ Q_DECLARE_METATYPE(fux::LeagueDownloadResult)
 using namespace fux;
 using fux::test::RecordingPrompts;
 using fux::test::ScriptedHttpServer;
+using fux::test::ScriptedReply;
 
 namespace {
 
@@ -82,6 +83,10 @@ private slots:
     void classifyReply();
     void downloadLeague_data();
     void downloadLeague();
+    void brokenTransfers_data();
+    void brokenTransfers();
+    void redirectsNotFollowed_data();
+    void redirectsNotFollowed();
     void downloadRequest();
     void bundledServerExchange();
     void bundledServerModes_data();
@@ -281,7 +286,7 @@ void DataServerClientTest::timeOut()
     // A server that never answers gives the fallback after the configured time-out.
     ScriptedHttpServer server;
     QVERIFY(server.listen());
-    server.setReply({200, {}, true});
+    server.setReply({200, {}, true, 0, {}});
     useHost(server.hostAndPort());
     m_session->settings().ServerTimeoutMs = 500;
 
@@ -341,7 +346,7 @@ void DataServerClientTest::eventsPassDuringRead()
     // While a slow body arrives, pending events of the program are handled.
     ScriptedHttpServer server;
     QVERIFY(server.listen());
-    server.setReply({200, toWindows1252(QStringLiteral("spät, aber vollständig")), false, 400});
+    server.setReply({200, toWindows1252(QStringLiteral("spät, aber vollständig")), false, 400, {}});
     useHost(server.hostAndPort());
     bool timerRan = false;
     QTimer::singleShot(50, this, [&timerRan] { timerRan = true; });
@@ -529,6 +534,19 @@ void DataServerClientTest::downloadLeague_data()
                                                 << NoConnectionMessage << none << false;
     QTest::newRow("six fields, none placeable") << toggled(QStringLiteral("x|y|1|2|a|b;0|1508082030|1|2|1|1<>99"))
                                                 << failed << NoConnectionMessage << none << false;
+    // The 2. Bundesliga has 18 clubs: slots 18 and 19 hold no club.
+    QTest::newRow("empty club slots of an 18-club league") << toggled(QStringLiteral("1|1508082030|18|19|2|2<>999"))
+                                                           << failed << NoConnectionMessage << none << false;
+    QTest::newRow("one empty club slot") << toggled(QStringLiteral("1|1508082030|0|18|2|2<>999")) << failed
+                                         << NoConnectionMessage << none << false;
+    QTest::newRow("empty slot beside good entries") << toggled(SmallSeason + QStringLiteral(";1|1608081530|19|2|1|1<>5"))
+                                                    << newData << QString() << QStringLiteral("5") << true;
+    QTest::newRow("cut inside an entry") << toggled(SmallSeason + QStringLiteral(";2|2208082030|7|1"))
+                                         << failed << NoConnectionMessage << none << false;
+    QTest::newRow("cut after an entry's separator") << toggled(SmallSeason + QStringLiteral(";")) << failed
+                                                    << NoConnectionMessage << none << false;
+    QTest::newRow("cut inside the first entry") << toggled(QStringLiteral("1|1508082030|0|3|2")) << failed
+                                                << NoConnectionMessage << none << false;
 }
 
 void DataServerClientTest::downloadLeague()
@@ -572,6 +590,83 @@ void DataServerClientTest::downloadLeague()
     } else {
         QCOMPARE(m_session->season()(0, 1, 0), before);
     }
+}
+
+void DataServerClientTest::brokenTransfers_data()
+{
+    QTest::addColumn<QByteArray>("raw");
+
+    const QByteArray body = toggled(SmallSeason + QStringLiteral(";2|2208082030|7|13|0|0<>4711"));
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n";
+    QTest::newRow("body shorter than its length") << (head + "Content-Length: " + QByteArray::number(body.size() + 50)
+                                                      + "\r\nConnection: close\r\n\r\n" + body);
+    QTest::newRow("length shorter than the body") << (head + "Content-Length: 30\r\nConnection: close\r\n\r\n" + body);
+    QTest::newRow("chunked transfer cut off")
+        << (head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+            + QByteArray::number(body.size() - 10, 16) + "\r\n" + body.left(body.size() - 10) + "\r\n");
+    // Qt may take a chunked reply cut off by the server's close for a whole
+    // one; the cut inside an entry gives it away.
+    QTest::newRow("chunk cut in the middle")
+        << (head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n" + QByteArray::number(body.size(), 16)
+            + "\r\n" + body.left(33));
+    QTest::newRow("body cut before its stamp, no length")
+        << (head + "Connection: close\r\n\r\n" + body.left(body.indexOf(toggled(QStringLiteral("<>"))) - 3));
+}
+
+void DataServerClientTest::brokenTransfers()
+{
+    // A reply that ends before its declared end, or inside an entry, fails with message A and replaces nothing.
+    QFETCH(QByteArray, raw);
+    ScriptedHttpServer server;
+    QVERIFY(server.listen());
+    server.setReply(ScriptedReply{200, {}, false, 0, raw});
+    useHost(server.hostAndPort());
+    Match before;
+    before.Home = QStringLiteral("vorher");
+    m_session->season()(0, 1, 0) = before;
+
+    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, 1, 17),
+             LeagueDownloadResult::Failed);
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QCOMPARE(m_prompts.shown.first().text, NoConnectionMessage);
+    QCOMPARE(stampSetting(*m_store, 1), QStringLiteral("none"));
+    QCOMPARE(m_session->season()(0, 1, 0), before);
+}
+
+void DataServerClientTest::redirectsNotFollowed_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<LeagueDownloadResult>("result");
+    QTest::newRow("moved, with a page") << 301 << QStringLiteral("<html>Moved</html>") << LeagueDownloadResult::Failed;
+    QTest::newRow("found, no body") << 302 << QString() << LeagueDownloadResult::Failed;
+    QTest::newRow("temporary, carrying data") << 307 << QString::fromLatin1(toggled(SmallSeason + QStringLiteral("<>8")))
+                                              << LeagueDownloadResult::NewData;
+}
+
+void DataServerClientTest::redirectsNotFollowed()
+{
+    // A redirect to another host is not followed: the other host hears nothing, the reply's own body decides.
+    QFETCH(int, status);
+    QFETCH(QString, body);
+    QFETCH(LeagueDownloadResult, result);
+    ScriptedHttpServer elsewhere;
+    QVERIFY(elsewhere.listen());
+    elsewhere.setBody(toggled(SmallSeason + QStringLiteral("<>9999")));
+    ScriptedHttpServer server;
+    QVERIFY(server.listen());
+    const QByteArray bytes = body.toLatin1();
+    const QByteArray raw = "HTTP/1.1 " + QByteArray::number(status) + " Redirect\r\nLocation: http://localhost:"
+                           + QByteArray::number(elsewhere.port()) + "/fux/ud/gd0809.php?l=2&ui=0\r\n"
+                           + "Content-Length: " + QByteArray::number(bytes.size()) + "\r\nConnection: close\r\n\r\n"
+                           + bytes;
+    server.setReply(ScriptedReply{status, {}, false, 0, raw});
+    useHost(server.hostAndPort());
+
+    QCOMPARE(m_client->DownloadLeague(m_session->season(), m_session->table(), m_status, 1, 17), result);
+    QCOMPARE(server.requests.size(), 1);
+    QVERIFY(elsewhere.requests.isEmpty());
+    QVERIFY(stampSetting(*m_store, 1) != QStringLiteral("9999"));
 }
 
 void DataServerClientTest::downloadRequest()

@@ -4,6 +4,7 @@
 #include "settings/RuntimeSettings.h"
 #include "settings/io/SettingsStore.h"
 #include "testsupport/ModalDriver.h"
+#include "testsupport/RecordingPrompts.h"
 #include "testsupport/Screenshot.h"
 #include "testsupport/TestEnvironment.h"
 #include "testsupport/WindowChecks.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +60,7 @@ private slots:
     void tabOrder();
     void emptyStoreShowsDefaultsAndWritesThem();
     void okOnEmptyStoreWritesDefaults();
+    void okOnRefusingStoreSaysSo();
     void storedValuesFillWindowAndSettings();
     void storedNumbers_data();
     void storedNumbers();
@@ -248,6 +251,31 @@ void FrmOptionsTest::okOnEmptyStoreWritesDefaults()
     QCOMPARE(stored(SettingsSection::Start, "autoup"), QStringLiteral("1"));
     QCOMPARE(stored(SettingsSection::Proxy, "en"), QStringLiteral("0"));
     QCOMPARE(stored(SettingsSection::Server, "Timeout"), QStringLiteral("5"));
+}
+
+// OK on a store that refuses the options says so; the run-time copy holds them until the program ends.
+void FrmOptionsTest::okOnRefusingStoreSaysSo()
+{
+    const QString path = QFileInfo(SettingsStore::defaultPath()).absolutePath() + QStringLiteral("/verweigert.sqlite");
+    QVERIFY(SettingsStore(path).WriteSetting(SettingsSection::Server, QStringLiteral("Timeout"), QStringLiteral("2")));
+    QVERIFY(QDir().mkpath(path + QStringLiteral("-wal")));
+    SettingsStore refusing(path);
+    test::RecordingPrompts prompts;
+    frmOptions window(refusing, m_settings);
+    window.setPrompts(&prompts);
+    test::onNextModal([&](QWidget *) {
+        test::control<QComboBox>(window, QStringLiteral("cmbServerTimeout"))->setCurrentIndex(11);
+        test::control<QPushButton>(window, QStringLiteral("Command1"))->click();
+    });
+    QCOMPARE(window.showModal(), int(QDialog::Accepted));
+    QCOMPARE(prompts.texts(), QStringList{QStringLiteral(
+                                  "Die Einstellungen konnten nicht gespeichert werden; sie gelten nur, bis das Programm "
+                                  "beendet wird. Bitte überprüfen Sie die Zugriffsrechte und den freien Speicherplatz "
+                                  "für die gespeicherten Einstellungen.")});
+    QCOMPARE(prompts.shown.first().icon, MessageIcon::Exclamation);
+    QCOMPARE(m_settings.ServerTimeoutMs, 60000);
+    QVERIFY(QDir().rmdir(path + QStringLiteral("-wal")));
+    QCOMPARE(SettingsStore(path).ReadSetting(SettingsSection::Server, QStringLiteral("Timeout")), QStringLiteral("2"));
 }
 
 // Stored options fill the window and the run-time copy; the saving load leaves them as they were.

@@ -3,8 +3,13 @@
 #include "testsupport/CodeTexts.h"
 #include "testsupport/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
+#include <unistd.h>
 
 using namespace fux;
 
@@ -55,6 +60,7 @@ private slots:
     void sharesTheProgramsStore();
     void badUsage_data();
     void badUsage();
+    void storeOfAnotherOwnerStays();
 
 private:
     std::unique_ptr<test::TemporaryConfigHome> m_home;
@@ -212,6 +218,45 @@ void FuxctlStoreTest::badUsage()
     QVERIFY(run.err.startsWith("fuxctl: "));
     QCOMPARE(run.out, QByteArray());
     QVERIFY(!QFileInfo::exists(SettingsStore::defaultPath()));
+}
+
+void FuxctlStoreTest::storeOfAnotherOwnerStays()
+{
+    // A healthy store another user owns (0600, written once with sudo) is read by nobody else, but stays and is named.
+    if (geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("needs root and setpriv to run fuxctl as another user");
+    const QString path = SettingsStore::defaultPath();
+    QVERIFY(SettingsStore().WriteSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("3")));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    // The other user may create and rename files beside the store.
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup
+                          | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(m_home->path(), everyone));
+    QVERIFY(QFile::setPermissions(QFileInfo(path).absolutePath(), everyone));
+
+    const auto asNobody = [](const QStringList &args) {
+        QStringList command{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                            QStringLiteral("--clear-groups"), QStringLiteral(FUXCTL_PATH)};
+        QProcess process;
+        process.start(QStringLiteral("setpriv"), command + args);
+        Run run;
+        if (process.waitForFinished(30000)) {
+            run.exitCode = process.exitCode();
+            run.err = process.readAllStandardError();
+        }
+        return run;
+    };
+    const Run get = asNobody({QStringLiteral("get"), QStringLiteral("Start"), QStringLiteral("liga"), QStringLiteral("0")});
+    QCOMPARE(get.exitCode, 1);
+    QVERIFY2(get.err.contains("k\xC3\xB6nnen nicht gelesen werden (keine Berechtigung zum Lesen)"), get.err.constData());
+    const Run set = asNobody({QStringLiteral("set"), QStringLiteral("Start"), QStringLiteral("liga"), QStringLiteral("0")});
+    QCOMPARE(set.exitCode, 1);
+
+    const QFileInfo dir(QFileInfo(path).absolutePath());
+    QCOMPARE(QDir(dir.filePath()).entryList({QStringLiteral("*.damaged-*")}, QDir::AllEntries | QDir::System),
+             QStringList());
+    QCOMPARE(QFileInfo(path).ownerId(), uint(0));
+    QCOMPARE(SettingsStore().ReadSetting(SettingsSection::Start, QStringLiteral("liga")), QStringLiteral("3"));
 }
 
 QTEST_GUILESS_MAIN(FuxctlStoreTest)

@@ -18,7 +18,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QCoreApplication>
+#include <QProcess>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace fux;
 using fux::test::Mutator;
@@ -30,6 +35,9 @@ const QString FormatMessage = QStringLiteral(
     "Importdatei konnte nicht geladen werden. Die Datei hat ein falsches Format oder ist fehlerhaft.");
 const QString ReadMessage = QStringLiteral(
     "Importdatei konnte nicht gelesen werden. Bitte überprüfen Sie den Dateinamen und die Zugriffsrechte.");
+const QString StoreRefusedMessage = QStringLiteral(
+    "Die importierten Daten konnten nicht gespeichert werden; es wurde nichts geändert. Bitte überprüfen Sie die "
+    "Zugriffsrechte und den freien Speicherplatz für die gespeicherten Einstellungen.");
 const QList<QByteArray> FileSeparators{QByteArrayLiteral("YS\\(a"), QByteArrayLiteral("|"), QByteArrayLiteral(";")};
 
 bool writeAll(const QString &path, const QByteArray &bytes)
@@ -129,6 +137,10 @@ private slots:
     void mutatedFilesImported();
     void unusualFiles_data();
     void unusualFiles();
+    void proxyTexts_data();
+    void proxyTexts();
+    void refusedStoreWriteIsNoSuccess();
+    void killedImportIsAllOrNothing();
 
 private:
     // What an import may change, as one comparable snapshot.
@@ -306,6 +318,9 @@ void HostileDataFileTest::unusualFiles_data()
         separators += "YS\\(a";
     QTest::newRow("only separators") << QStringLiteral("trenner.fux") << separators << FormatMessage;
     QTest::newRow("NUL bytes") << QStringLiteral("null.fux") << QByteArray(4096, '\0') << FormatMessage;
+    QTest::newRow("endless zeros") << QStringLiteral("/dev/zero") << QByteArray() << ReadMessage;
+    QTest::newRow("endless random bytes") << QStringLiteral("/dev/urandom") << QByteArray() << ReadMessage;
+    QTest::newRow("pipe without writer") << QStringLiteral("rohr.fux") << QByteArray("<fifo>") << ReadMessage;
 }
 
 void HostileDataFileTest::unusualFiles()
@@ -317,6 +332,8 @@ void HostileDataFileTest::unusualFiles()
     const QString path = m_dir.filePath(name);
     if (name.endsWith(QLatin1Char('/')))
         QVERIFY(QDir().mkpath(path));
+    else if (content == "<fifo>")
+        QVERIFY(QFileInfo::exists(path) || mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     else if (!content.isEmpty())
         QVERIFY(writeAll(path, content));
     const State before = state();
@@ -328,5 +345,150 @@ void HostileDataFileTest::unusualFiles()
     QCOMPARE(m_session->settings().ProxyAddress, QStringLiteral("vorher"));
 }
 
-QTEST_GUILESS_MAIN(HostileDataFileTest)
+void HostileDataFileTest::proxyTexts_data()
+{
+    QTest::addColumn<int>("field"); // 0-based
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("address of 255 characters") << 9 << QString(255, QLatin1Char('a')) << true;
+    QTest::newRow("address of 256 characters") << 9 << QString(256, QLatin1Char('a')) << false;
+    QTest::newRow("address of 15 MB") << 9 << QString(15 * 1000 * 1000, QLatin1Char('a')) << false;
+    QTest::newRow("address with CR LF") << 9 << QStringLiteral("proxy.example\r\nX-Evil: 1") << false;
+    QTest::newRow("address with a C1 control") << 9 << QStringLiteral("proxy\u0081example") << false;
+    QTest::newRow("port with a line feed") << 10 << QStringLiteral("3128\n") << false;
+    QTest::newRow("user with a tab") << 11 << QStringLiteral("jü\trgen") << false;
+    QTest::newRow("user of 300 characters") << 11 << QString(300, QLatin1Char('u')) << false;
+    QTest::newRow("user with umlauts") << 11 << QStringLiteral("jürgen") << true;
+}
+
+void HostileDataFileTest::proxyTexts()
+{
+    // A proxy address, port or user with control characters or over 255 characters makes the file a damaged one.
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QStringList fields = fromWindows1252(m_valid).split(DataFileSeparator);
+    fields[field] = text;
+    const QByteArray bytes = toWindows1252(fields.join(DataFileSeparator));
+    QCOMPARE(bool(ReadDataFileFields(bytes)), accepted);
+    if (accepted)
+        return;
+    const QString path = m_dir.filePath(QStringLiteral("proxy.fux"));
+    QVERIFY(writeAll(path, bytes));
+    const State before = state();
+    test::RecordingPrompts prompts;
+    QVERIFY(!importFile(path, prompts));
+    QCOMPARE(prompts.texts(), QStringList{FormatMessage});
+    QCOMPARE(storedFields(*m_store), before.storedFields);
+    QCOMPARE(m_session->settings().ProxyAddress, QStringLiteral("vorher"));
+}
+
+void HostileDataFileTest::refusedStoreWriteIsNoSuccess()
+{
+    // With the disk full, the import says it stored nothing, and store, options and data are as before.
+    const QString path = m_dir.filePath(QStringLiteral("voll.fux"));
+    QVERIFY(writeAll(path, m_valid));
+    const State before = state();
+    qint64 largest = 0;
+    for (const QString &suffix : {QString(), QStringLiteral("-wal")})
+        largest = std::max(largest, QFileInfo(m_store->path() + suffix).size());
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit full = previous;
+    full.rlim_cur = rlim_t(largest + 16 * 1024);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+    test::RecordingPrompts prompts;
+    const bool imported = importFile(path, prompts);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
+    signal(SIGXFSZ, oldHandler);
+    QVERIFY(!imported);
+    QCOMPARE(prompts.texts(), QStringList{StoreRefusedMessage});
+    QCOMPARE(prompts.shown.first().icon, MessageIcon::Exclamation);
+    QCOMPARE(storedFields(SettingsStore(m_store->path())), before.storedFields);
+    QCOMPARE(m_session->settings().ProxyAddress, QStringLiteral("vorher"));
+    QVERIFY(sameSeasons(m_session->season(), *before.season));
+}
+
+void HostileDataFileTest::killedImportIsAllOrNothing()
+{
+    // An import killed at any moment leaves the store as before, or holding the whole file.
+    const QString fileA = m_dir.filePath(QStringLiteral("a.fux"));
+    const QString fileB = m_dir.filePath(QStringLiteral("b.fux"));
+    {
+        SettingsStore a(m_dir.filePath(QStringLiteral("a.sqlite")));
+        fillStore(a, {0, 1, 2, 3, 4, 5}, QStringLiteral("proxy-a"));
+        QVERIFY(writeAll(fileA, BuildDataFileContent(a)));
+        SettingsStore b(m_dir.filePath(QStringLiteral("b.sqlite")));
+        fillStore(b, {0, 1, 2, 3, 4, 5}, QStringLiteral("proxy-b"));
+        // Every field of b differs from a's.
+        auto season = std::make_unique<SeasonData>();
+        Standings table;
+        SilentStatusProgress status;
+        for (LeagueId league = 0; league < LeagueCount; ++league) {
+            ParseSeason(*season, table, BuiltInSeasonText(league), status, league);
+            (*season)(0, league, 0).HomeGoals = 9;
+            (*season)(0, league, 0).AwayGoals = 9;
+            (*season)(0, league, 0).Played = true;
+            SaveCache(b, *season, league);
+        }
+        b.WriteSetting(SettingsSection::Start, KeyAutoDownload, QStringLiteral("0"));
+        b.WriteSetting(SettingsSection::Start, KeyAutoUpdate, QStringLiteral("1"));
+        b.WriteSetting(SettingsSection::Proxy, KeyProxyEnabled, QStringLiteral("1"));
+        b.WriteSetting(SettingsSection::Proxy, KeyProxyPort, QStringLiteral("8080"));
+        b.WriteSetting(SettingsSection::Proxy, KeyProxyUser, QStringLiteral("b"));
+        b.WriteSetting(SettingsSection::Proxy, KeyProxyPassword, ScrambleText(QStringLiteral("b")));
+        QVERIFY(writeAll(fileB, BuildDataFileContent(b)));
+    }
+    const QStringList a = fromWindows1252(BuildDataFileContent(SettingsStore(m_dir.filePath(QStringLiteral("a.sqlite")))))
+                              .split(DataFileSeparator);
+    const QStringList b = fromWindows1252(BuildDataFileContent(SettingsStore(m_dir.filePath(QStringLiteral("b.sqlite")))))
+                              .split(DataFileSeparator);
+    for (int i = 0; i < DataFileFieldCount; ++i)
+        QVERIFY2(a.at(i) != b.at(i), qPrintable(QString::number(i)));
+
+    const QString storePath = m_store->path();
+    const QStringList before = storedFields(*m_store);
+    m_store.reset();
+    const QString self = QCoreApplication::applicationFilePath();
+    int whole = 0;
+    for (int round = 0; round < 24; ++round) {
+        QProcess importer;
+        importer.start(self, {QStringLiteral("--import-loop"), storePath, fileA, fileB});
+        QVERIFY(importer.waitForStarted());
+        QTest::qWait(20 + (round * 53) % 200);
+        importer.kill();
+        QVERIFY(importer.waitForFinished(10000));
+        const QStringList stored = storedFields(SettingsStore(storePath));
+        QVERIFY2(stored == before || stored == a || stored == b, qPrintable(QStringLiteral("round %1").arg(round)));
+        whole += stored != before ? 1 : 0;
+    }
+    QVERIFY(whole > 0);
+}
+
+// Imports a and b in turn into the store at storePath until killed.
+int runImportLoop(const QString &storePath, const QString &a, const QString &b)
+{
+    SettingsStore store(storePath);
+    auto session = std::make_unique<Session>();
+    test::RecordingPrompts prompts;
+    DataServerClient client(store, prompts, session->settings());
+    SilentStatusProgress status;
+    for (int round = 0;; ++round) {
+        if (!ImportDataFile(store, prompts, client, *session, status, round % 2 == 0 ? a : b))
+            return 1;
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 5 && qstrcmp(argv[1], "--import-loop") == 0) {
+        QCoreApplication app(argc, argv);
+        return runImportLoop(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                             QString::fromLocal8Bit(argv[4]));
+    }
+    QCoreApplication app(argc, argv);
+    HostileDataFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_hostiledatafile.moc"

@@ -320,7 +320,7 @@ void HostileSeasonTextTest::leagueRepliesOfAnyText()
         }
         if (reply.stamp)
             QVERIFY2(FlipHighBits(raw).contains(QStringLiteral("<>") + QString::number(*reply.stamp)), qPrintable(raw));
-        if (HoldsSeasonEntry(reply.data)) {
+        if (HoldsSeasonEntry(reply.data, 0)) {
             SilentStatusProgress status;
             ParseSeason(*m_season, m_table, reply.data, status, 0);
             QVERIFY2(placedMatches(*m_season, 0) > 0,

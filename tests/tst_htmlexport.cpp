@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QTest>
+#include <qplatformdefs.h>
+#include <sys/stat.h>
 
 using namespace fux;
 
@@ -403,6 +405,17 @@ void HtmlExportTest::unwritableFileLeavesNothing()
     QVERIFY(!WriteHtmlExportFile(target, QStringLiteral("x"), problem));
     QVERIFY(QFileInfo(target).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    // A pipe keeps being a pipe: it is refused, not replaced by a regular file.
+    const QString pipe = dir.filePath(QStringLiteral("rohr.html"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(!WriteHtmlExportFile(pipe, QStringLiteral("x"), problem));
+    QCOMPARE(problem, QStringLiteral("\"") + pipe
+                          + QStringLiteral("\" ist keine gewöhnliche Datei und wird nicht überschrieben. Bitte wählen "
+                                           "Sie einen anderen Dateinamen."));
+    QT_STATBUF info;
+    QCOMPARE(QT_LSTAT(QFile::encodeName(pipe).constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
 }
 
 void HtmlExportTest::doubledExtension_data()

@@ -1,11 +1,15 @@
 #include "core/Standings.h"
 #include "data/io/SeasonCache.h"
 #include "data/ServerProtocol.h"
+#include "settings/io/SettingsStore.h"
 #include "testsupport/MainWindowRig.h"
 #include "testsupport/ScriptedHttpServer.h"
 #include "ui/components/ctrStatusProgressBar.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -57,6 +61,8 @@ private slots:
     void newsLine_data();
     void newsLine();
     void longNewsLineIsElided();
+    void storeNoticeIsToldOnce_data();
+    void storeNoticeIsToldOnce();
 };
 
 void MainWindowStartupTest::init()
@@ -385,6 +391,51 @@ void MainWindowStartupTest::longNewsLineIsElided()
     QVERIFY(news.startsWith(kept));
     QCOMPARE(news.at(kept.size()), QLatin1Char(' '));
     QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+}
+
+void MainWindowStartupTest::storeNoticeIsToldOnce_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("damaged store kept aside") << true
+                                              << QStringLiteral("Die gespeicherten Einstellungen waren beschädigt und wurden unter ");
+    QTest::newRow("healthy store that cannot be opened") << false
+                                                         << QStringLiteral("Die gespeicherten Einstellungen in ");
+}
+
+void MainWindowStartupTest::storeNoticeIsToldOnce()
+{
+    // A damaged store, or one that cannot be opened, is told once at start-up; an unopened one is not written over.
+    QFETCH(bool, damaged);
+    QFETCH(QString, notice);
+    MainWindowRig rig;
+    const QString path = SettingsStore::defaultPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (damaged) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(4096, 'x')) == 4096);
+    } else {
+        QVERIFY(SettingsStore(path).WriteSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("4")));
+        QVERIFY(QDir().mkpath(path + QStringLiteral("-wal")));
+    }
+    rig.useDeadServer();
+    rig.setSetting(SettingsSection::Start, QStringLiteral("autoup"), QStringLiteral("0"));
+    rig.setSetting(SettingsSection::Start, QStringLiteral("autodl"), QStringLiteral("0"));
+    rig.start();
+    QCOMPARE(countStartingWith(rig.prompts.texts(), notice), 1);
+    QCOMPARE(countStartingWith(rig.prompts.texts(), QStringLiteral("Die gespeicherten Einstellungen")), 1);
+    rig.restart();
+    QCOMPARE(countStartingWith(rig.prompts.texts(), QStringLiteral("Die gespeicherten Einstellungen")), 1);
+    if (!damaged) {
+        QVERIFY(QDir().rmdir(path + QStringLiteral("-wal")));
+        const SettingsStore store(path);
+        QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("liga")), QStringLiteral("4"));
+        QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("autodl"), QStringLiteral("none")),
+                 QStringLiteral("none"));
+        QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("id"), QStringLiteral("none")),
+                 QStringLiteral("none"));
+    }
 }
 
 QTEST_MAIN(MainWindowStartupTest)

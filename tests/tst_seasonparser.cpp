@@ -96,8 +96,15 @@ void SeasonParserTest::entries_data()
         << 0 << "1|150808|0|1||" << Slots{{"1/0", "Bayern München-Werder Bremen -1:-1 open [15.08.08 :]"}};
     QTest::newRow("matchday 38 of an 18-club league is placed")
         << 3 << "38|0105091500|0|1|1|0" << Slots{{"38/0", "1. FC Magdeburg-Energie Cottbus II 1:0 played [01.05.09 15:00]"}};
-    QTest::newRow("club index 18 of an 18-club league is the empty name")
-        << 0 << "1|1508082030|18|1|1|0" << Slots{{"1/0", "-Werder Bremen 1:0 played [15.08.08 20:30]"}};
+    // Slots 18 and 19 of an 18-club league hold no club: a nameless match is no match.
+    QTest::newRow("club index 18 of an 18-club league places nothing")
+        << 0 << "1|1508082030|18|1|1|0;1|1508082030|0|1|2|0"
+        << Slots{{"1/0", "- -1:-1 open []"}, {"1/1", "Bayern München-Werder Bremen 2:0 played [15.08.08 20:30]"}};
+    QTest::newRow("club index 19 of an 18-club league places nothing")
+        << 1 << "1|1508082030|18|19|2|2" << Slots{{"1/0", "- -1:-1 open []"}};
+    QTest::newRow("club index 19 of a 20-club league is placed")
+        << 2 << "1|1508082030|19|0|2|2" << Slots{{"1/0", QString(ClubName(2, 19) + QLatin1Char('-') + ClubName(2, 0)
+                                                              + QStringLiteral(" 2:2 played [15.08.08 20:30]"))}};
     QTest::newRow("a matchday listed again overwrites its slots")
         << 0 << "1|1508082030|0|1|2|1;2|2208082030|2|3|0|0;1|1508082030|0|1||"
         << Slots{{"1/0", "Bayern München-Werder Bremen -1:-1 open [15.08.08 20:30]"},

@@ -13,7 +13,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace fux;
 
@@ -60,6 +63,20 @@ QStringList damagedCopies(const QString &path)
 
 // Writer mode of this binary, run as a second process: count keys of its own
 // plus one shared key, each write checked.
+// Writes generation after generation of thirteen values until killed.
+int runGenerations()
+{
+    SettingsStore store;
+    for (int generation = 0;; ++generation) {
+        const QString tag = QStringLiteral("%1").arg(generation, 8, 10, QLatin1Char('0'));
+        QList<SettingsValue> values;
+        for (int key = 0; key < 13; ++key)
+            values.append({SettingsSection::Data, QStringLiteral("k%1").arg(key), tag + QString(key < 6 ? 30000 : 10, QLatin1Char('v'))});
+        if (!store.WriteSettings(values))
+            return 1;
+    }
+}
+
 int runWriter(const QString &name, int count)
 {
     SettingsStore store;
@@ -98,6 +115,11 @@ private slots:
     void damagedDatabaseIsMovedAside_data();
     void damagedDatabaseIsMovedAside();
     void secondDamageKeepsBothCopies();
+    void healthyStoreThatCannotBeOpenedStays_data();
+    void healthyStoreThatCannotBeOpenedStays();
+    void multiKeyWriteIsOneTransaction();
+    void multiKeyWriteSurvivesKills();
+    void refusedWriteIsReported();
     void emptyFileIsAnEmptyStore();
     void unwritablePlaceReportsFailure();
 
@@ -285,12 +307,11 @@ void SettingsStoreTest::damagedDatabaseIsMovedAside_data()
     QTest::newRow("garbage file") << QStringLiteral("garbage");
     QTest::newRow("truncated in the header") << QStringLiteral("header");
     QTest::newRow("truncated in the middle") << QStringLiteral("middle");
-    QTest::newRow("directory in its place") << QStringLiteral("directory");
 }
 
 void SettingsStoreTest::damagedDatabaseIsMovedAside()
 {
-    // A store that cannot be read is kept under another name and a fresh store takes its place.
+    // A store the database finds damaged is kept under another name, a fresh store takes its place, the user hears it once.
     QFETCH(QString, damage);
     const QString path = SettingsStore::defaultPath();
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
@@ -328,13 +349,13 @@ void SettingsStoreTest::damagedDatabaseIsMovedAside()
     const QStringList copies = damagedCopies(path);
     QCOMPARE(copies.size(), 1);
     const QString copy = QFileInfo(path).dir().filePath(copies.first());
-    if (damage == QLatin1String("directory")) {
-        QVERIFY(QFileInfo(copy).isDir());
-    } else {
-        QFile kept(copy);
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), original);
-    }
+    QFile kept(copy);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), original);
+    QCOMPARE(store.takeNotice(), QStringLiteral("Die gespeicherten Einstellungen waren beschädigt und wurden unter ")
+                                     + QDir::toNativeSeparators(copy) + QStringLiteral(" gesichert."));
+    QCOMPARE(store.takeNotice(), QString());
+    QVERIFY(!store.isUnreadable());
 
     QVERIFY(store.WriteSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("2")));
     QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("liga")), QStringLiteral("2"));
@@ -364,6 +385,115 @@ void SettingsStoreTest::secondDamageKeepsBothCopies()
     }
     QCOMPARE(contents, (QSet<QByteArray>{QByteArray(4096, 'x'), QByteArray(4096, 'y')}));
     QCOMPARE(SettingsStore().ReadSetting(SettingsSection::Start, QStringLiteral("liga")), QStringLiteral("1"));
+}
+
+void SettingsStoreTest::healthyStoreThatCannotBeOpenedStays_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("folder where -wal belongs") << QStringLiteral("-wal");
+    QTest::newRow("no permission") << QStringLiteral("mode 000");
+}
+
+void SettingsStoreTest::healthyStoreThatCannotBeOpenedStays()
+{
+    // A healthy store the program cannot open stays where it is, unchanged; the user hears why, once; nothing is written.
+    QFETCH(QString, obstacle);
+    if (obstacle == QLatin1String("mode 000") && geteuid() == 0)
+        QSKIP("root reads any file whatever its mode");
+    const QString path = SettingsStore::defaultPath();
+    {
+        SettingsStore filled;
+        QVERIFY(filled.WriteSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("3")));
+    }
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray original = file.readAll();
+    file.close();
+    if (obstacle == QLatin1String("mode 000"))
+        QVERIFY(file.setPermissions({}));
+    else
+        QVERIFY(QDir().mkpath(path + obstacle));
+
+    {
+        SettingsStore store;
+        QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("0")),
+                 QStringLiteral("0"));
+        QVERIFY(store.isUnreadable());
+        const QString notice = store.takeNotice();
+        QVERIFY2(notice.startsWith(QStringLiteral("Die gespeicherten Einstellungen in \u201E") + path
+                                   + QStringLiteral("\u201C können nicht gelesen werden (")),
+                 qPrintable(notice));
+        if (obstacle.startsWith(QLatin1Char('-')))
+            QVERIFY2(notice.contains(path + obstacle + QStringLiteral("\u201C ist ein Ordner")), qPrintable(notice));
+        QCOMPARE(store.takeNotice(), QString());
+        QVERIFY(!store.WriteSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("0")));
+        QVERIFY(!store.WriteSettings({{SettingsSection::Start, QStringLiteral("autodl"), QStringLiteral("1")}}));
+        QVERIFY(store.refusedAnyWrite());
+    }
+    QVERIFY(damagedCopies(path).isEmpty());
+    if (obstacle == QLatin1String("mode 000"))
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    else
+        QVERIFY(QDir().rmdir(path + obstacle));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), original);
+    file.close();
+    QCOMPARE(SettingsStore().ReadSetting(SettingsSection::Start, QStringLiteral("liga")), QStringLiteral("3"));
+}
+
+void SettingsStoreTest::multiKeyWriteIsOneTransaction()
+{
+    // Several values written at once all arrive; an empty text stays an empty text.
+    SettingsStore store;
+    QVERIFY(store.WriteSettings({{SettingsSection::Data, QStringLiteral("080"), QString(30000, QLatin1Char('a'))},
+                                 {SettingsSection::Proxy, QStringLiteral("Address"), QString()},
+                                 {SettingsSection::Proxy, QStringLiteral("Port"), QStringLiteral("3128")}}));
+    QCOMPARE(store.ReadSetting(SettingsSection::Data, QStringLiteral("080")), QString(30000, QLatin1Char('a')));
+    QCOMPARE(store.ReadSetting(SettingsSection::Proxy, QStringLiteral("Address"), QStringLiteral("none")), QString());
+    QCOMPARE(SettingsStore().ReadSetting(SettingsSection::Proxy, QStringLiteral("Port")), QStringLiteral("3128"));
+    QVERIFY(!store.refusedAnyWrite());
+}
+
+void SettingsStoreTest::multiKeyWriteSurvivesKills()
+{
+    // A writer killed at any moment of a thirteen-value write leaves all thirteen of one generation.
+    const QString self = QCoreApplication::applicationFilePath();
+    for (int round = 0; round < 12; ++round) {
+        QProcess writer;
+        writer.start(self, {QStringLiteral("--settings-generations")});
+        QVERIFY(writer.waitForStarted());
+        QTest::qWait(40 + (round * 37) % 160);
+        writer.kill();
+        QVERIFY(writer.waitForFinished(10000));
+        const SettingsStore store;
+        QSet<QString> generations;
+        for (int key = 0; key < 13; ++key)
+            generations.insert(store.ReadSetting(SettingsSection::Data, QStringLiteral("k%1").arg(key)).left(8));
+        QVERIFY2(generations.size() == 1, qPrintable(QStringList(generations.values()).join(QLatin1Char(','))));
+    }
+}
+
+void SettingsStoreTest::refusedWriteIsReported()
+{
+    // With the disk full (a file size limit) a large write reports failure and the old values stay.
+    SettingsStore store;
+    QVERIFY(store.WriteSetting(SettingsSection::Data, QStringLiteral("080"), QStringLiteral("alt")));
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 64 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool stored = store.WriteSettings({{SettingsSection::Data, QStringLiteral("080"), QString(200000, QLatin1Char('n'))},
+                                             {SettingsSection::Data, QStringLiteral("081"), QStringLiteral("neu")}});
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
+    signal(SIGXFSZ, oldHandler);
+    QVERIFY(!stored);
+    QVERIFY(store.refusedAnyWrite());
+    QCOMPARE(SettingsStore().ReadSetting(SettingsSection::Data, QStringLiteral("080")), QStringLiteral("alt"));
+    QCOMPARE(SettingsStore().ReadSetting(SettingsSection::Data, QStringLiteral("081"), QStringLiteral("none")),
+             QStringLiteral("none"));
 }
 
 void SettingsStoreTest::emptyFileIsAnEmptyStore()
@@ -561,6 +691,7 @@ void SettingsStoreTest::serverHost_data()
     QTest::newRow("port too large") << QStringLiteral("localhost:65536") << QStringLiteral("127.0.0.1:8809");
     QTest::newRow("port zero") << QStringLiteral("localhost:0") << QStringLiteral("127.0.0.1:8809");
     QTest::newRow("scheme") << QStringLiteral("http://localhost") << QStringLiteral("127.0.0.1:8809");
+    QTest::newRow("brackets that hold no IPv6 address") << QStringLiteral("[::::11]:80") << QStringLiteral("127.0.0.1:8809");
 }
 
 void SettingsStoreTest::serverHost()
@@ -577,6 +708,8 @@ void SettingsStoreTest::serverHost()
 int main(int argc, char *argv[])
 {
     // The writer runs without an application object, as a library user may.
+    if (argc == 2 && qstrcmp(argv[1], "--settings-generations") == 0)
+        return runGenerations();
     if (argc == 4 && qstrcmp(argv[1], "--settings-writer") == 0)
         return runWriter(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     QCoreApplication app(argc, argv);

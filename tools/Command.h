@@ -6,6 +6,7 @@
 
 namespace fux {
 class Session;
+class SettingsStore;
 }
 
 namespace fuxctl {
@@ -35,6 +36,11 @@ void printErr(const QString &text);             // UTF-8 to stderr, line end add
 // The value of "--name VALUE" in args (removed from args), or fallback.
 bool takeOption(QStringList &args, const QString &name, QString &value);
 bool takeFlag(QStringList &args, const QString &name);
+// Prints what the store has to tell (a damaged store kept aside, a store that
+// cannot be read) to stderr, once.
+void printStoreNotice(fux::SettingsStore &store);
+// exitCode, or 1 with a message when a write of store was refused.
+int storeOutcome(fux::SettingsStore &store, int exitCode);
 // A fresh session for one command; FUX_TODAY fixes its today as in the program.
 std::unique_ptr<fux::Session> newSession();
 

@@ -78,7 +78,7 @@ int runDownload(const QStringList &arguments)
     ConsolePrompts prompts;
     SilentStatusProgress status;
     DataServerClient client(store, prompts, session->settings());
-    return LoadSeason(client, *session, status, league, true, stamp) ? 0 : 1;
+    return storeOutcome(store, LoadSeason(client, *session, status, league, true, stamp) ? 0 : 1);
 }
 
 int runCache(const QStringList &arguments)

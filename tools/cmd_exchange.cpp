@@ -15,7 +15,9 @@ int runExport(const QStringList &args)
         return fuxctl::usageError(QStringLiteral("Aufruf: fuxctl export DATEI"));
     fux::SettingsStore store;
     fuxctl::ConsolePrompts prompts;
-    return fux::ExportDataFile(store, prompts, args.first()) ? 0 : 1;
+    const int code = fux::ExportDataFile(store, prompts, args.first()) ? 0 : 1;
+    fuxctl::printStoreNotice(store);
+    return code;
 }
 
 int runImport(const QStringList &args)
@@ -27,7 +29,9 @@ int runImport(const QStringList &args)
     const std::unique_ptr<fux::Session> session = fuxctl::newSession();
     fux::DataServerClient client(store, prompts, session->settings());
     fux::SilentStatusProgress status;
-    return fux::ImportDataFile(store, prompts, client, *session, status, args.first()) ? 0 : 1;
+    const int code = fux::ImportDataFile(store, prompts, client, *session, status, args.first()) ? 0 : 1;
+    fuxctl::printStoreNotice(store);
+    return code;
 }
 
 } // namespace

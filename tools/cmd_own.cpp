@@ -115,7 +115,7 @@ int runOwn(const QStringList &arguments)
         args.removeAt(setAt);
         if (reset || oneDay || args.size() != 4 || setAt != 0)
             return usageError(Usage);
-        return set(store, *league, args);
+        return storeOutcome(store, set(store, *league, args));
     }
     if (!args.isEmpty())
         return usageError(QStringLiteral("unbekanntes Argument \"%1\"").arg(args.first()));
@@ -139,7 +139,7 @@ int runOwn(const QStringList &arguments)
         return 1;
     }
     ResetOwnResults(store, *season, *league, day);
-    return 0;
+    return storeOutcome(store, 0);
 }
 
 } // namespace

@@ -62,9 +62,10 @@ int runGet(const QStringList &args)
     fux::SettingsSection section;
     if (!sectionArgument(args.at(0), section))
         return 2;
-    const fux::SettingsStore store;
+    fux::SettingsStore store;
     printOut(store.ReadSetting(section, args.at(1), args.value(2)));
-    return 0;
+    printStoreNotice(store);
+    return store.isUnreadable() ? 1 : 0;
 }
 
 int runSet(const QStringList &args)
@@ -82,7 +83,9 @@ int runSet(const QStringList &args)
         value = QString::fromUtf8(bytes);
     }
     fux::SettingsStore store;
-    if (!store.WriteSetting(section, args.at(1), value)) {
+    const bool stored = store.WriteSetting(section, args.at(1), value);
+    printStoreNotice(store);
+    if (!stored) {
         printErr(QStringLiteral("fuxctl: Einstellung konnte nicht gespeichert werden (%1)").arg(store.path()));
         return 1;
     }

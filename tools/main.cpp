@@ -2,6 +2,8 @@
 #include "tools/Command.h"
 
 #include "core/AppInfo.h"
+#include "settings/io/SettingsStore.h"
+
 #include "core/Session.h"
 
 #include <QCoreApplication>
@@ -60,6 +62,23 @@ void printErr(const QString &text)
 {
     const QByteArray bytes = text.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+
+void printStoreNotice(fux::SettingsStore &store)
+{
+    const QString notice = store.takeNotice();
+    if (!notice.isEmpty())
+        printErr(QStringLiteral("fuxctl: ") + notice);
+}
+
+int storeOutcome(fux::SettingsStore &store, int exitCode)
+{
+    printStoreNotice(store);
+    if (exitCode == 0 && store.refusedAnyWrite()) {
+        printErr(QStringLiteral("fuxctl: Einstellung konnte nicht gespeichert werden (%1)").arg(store.path()));
+        return 1;
+    }
+    return exitCode;
 }
 
 bool takeOption(QStringList &args, const QString &name, QString &value)

@@ -60,9 +60,9 @@ LeagueDownloadResult DataServerClient::DownloadLeague(SeasonData &season, Standi
         break;
     }
 
-    // A reply without a single usable entry (a proxy's error page, say) must
-    // neither empty the league nor move its stamp.
-    if (!HoldsSeasonEntry(reply.data)) {
+    // A reply without a single usable entry (a proxy's error page, say) or
+    // one that broke off must neither empty the league nor move its stamp.
+    if (!IsUsableLeagueData(reply, league)) {
         m_prompts.message(NoConnectionMessage, MessageIcon::Exclamation);
         return LeagueDownloadResult::Failed;
     }

@@ -1,5 +1,6 @@
 #include "exchange/io/DataFile.h"
 
+#include "core/FileTargets.h"
 #include "core/FolderPaths.h"
 #include "core/Standings.h"
 #include "data/Coding.h"
@@ -14,10 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <algorithm>
 
 namespace fux {
 
@@ -33,6 +34,13 @@ const QString BadFormatText = QStringLiteral(
 const QString ReadFailedText = QStringLiteral(
     "Importdatei konnte nicht gelesen werden. Bitte überprüfen Sie den Dateinamen und die Zugriffsrechte.");
 const QString ImportedText = QStringLiteral("Daten wurden erfolgreich importiert.");
+const QString StoreRefusedText = QStringLiteral(
+    "Die importierten Daten konnten nicht gespeichert werden; es wurde nichts geändert. Bitte überprüfen Sie die "
+    "Zugriffsrechte und den freien Speicherplatz für die gespeicherten Einstellungen.");
+const QString StoreUnreadableText = QStringLiteral(
+    "Die gespeicherten Einstellungen können nicht gelesen werden; es wurde nichts exportiert.");
+const QString SpecialTargetText = QStringLiteral(
+    "Das Ziel ist keine gewöhnliche Datei und wird nicht überschrieben. Bitte wählen Sie einen anderen Dateinamen.");
 
 struct SettingsField
 {
@@ -49,6 +57,19 @@ const SettingsField SettingsFields[] = {
     {SettingsSection::Proxy, KeyProxyPassword, ""},
 };
 constexpr int PortField = 10; // 0-based index of the proxy port
+constexpr int ProxyAddressField = 9;
+constexpr int ProxyUserField = 11;
+// A host name, port or user name is never longer; anything longer or with a
+// control character (a line break would end an HTTP header) is no setting.
+constexpr qsizetype MaxProxyTextLength = 255;
+
+bool isProxyText(const QString &field)
+{
+    if (field.size() > MaxProxyTextLength)
+        return false;
+    return std::none_of(field.begin(), field.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
 
 bool isFlagField(const QString &field)
 {
@@ -64,19 +85,41 @@ bool isPortField(const QString &field)
     return ok;
 }
 
+// Empty, or "dd.mm.yy hh:mm" with each piece of at most two digits (a short
+// kick-off gives shorter pieces).
+bool isKickOffForm(QStringView text)
+{
+    if (text.isEmpty())
+        return true;
+    static constexpr char16_t Separators[] = {u'.', u'.', u' ', u':'};
+    qsizetype at = 0;
+    for (int piece = 0; piece < 5; ++piece) {
+        int digits = 0;
+        while (at < text.size() && text.at(at) >= u'0' && text.at(at) <= u'9' && digits < 2) {
+            ++at;
+            ++digits;
+        }
+        if (piece == 4)
+            return at == text.size();
+        if (at >= text.size() || text.at(at) != QChar(Separators[piece]))
+            return false;
+        ++at;
+    }
+    return false;
+}
+
 // A cache text that went through the program holds club names of its league,
 // kick-off texts of the form "dd.mm.yy hh:mm" (or their empty pieces) and
 // results only where both goals are known. Anything else is a damaged file.
 bool isPlausibleSeason(const SeasonData &season, LeagueId league)
 {
-    static const QRegularExpression kickOffForm(QStringLiteral("^(\\d{0,2}\\.\\d{0,2}\\.\\d{0,2} \\d{0,2}:\\d{0,2})?$"));
     QSet<QString> names{QString()};
     for (int club = 0; club < ClubSlots; ++club)
         names.insert(ClubName(league, club));
     for (int day = 0; day < MatchdaySlots; ++day) {
         for (int slot = 0; slot < MatchSlots; ++slot) {
             const Match &m = season(slot, league, day);
-            if (!names.contains(m.Home) || !names.contains(m.Away) || !kickOffForm.match(m.KickOff).hasMatch())
+            if (!names.contains(m.Home) || !names.contains(m.Away) || !isKickOffForm(m.KickOff))
                 return false;
             if (m.HomeGoals < -1 || m.AwayGoals < -1 || (m.Played && (m.HomeGoals < 0 || m.AwayGoals < 0)))
                 return false;
@@ -131,6 +174,10 @@ std::optional<QStringList> ReadDataFileFields(const QByteArray &bytes)
     }
     if (!isPortField(fields.at(PortField)))
         return std::nullopt;
+    for (const int i : {ProxyAddressField, PortField, ProxyUserField}) {
+        if (!isProxyText(fields.at(i)))
+            return std::nullopt;
+    }
     return fields;
 }
 
@@ -166,8 +213,19 @@ bool FileExists(const QString &path)
 bool ExportDataFile(SettingsStore &store, Prompts &prompts, const QString &path)
 {
     const QByteArray content = BuildDataFileContent(store);
+    // Defaults in place of values the store could not give are no export.
+    if (store.isUnreadable()) {
+        prompts.message(StoreUnreadableText, MessageIcon::Exclamation);
+        return false;
+    }
     if (!IsWritableDirectory(DirectoryPart(path))) {
         prompts.message(TargetMissingText, MessageIcon::Exclamation);
+        return false;
+    }
+    // A device, pipe or folder of that name would be replaced by a regular
+    // file; a symbolic link to a regular file is written through.
+    if (IsSpecialFile(path)) {
+        prompts.message(SpecialTargetText, MessageIcon::Exclamation);
         return false;
     }
     // Written beside the target and renamed over it: an existing file is
@@ -184,18 +242,25 @@ bool ExportDataFile(SettingsStore &store, Prompts &prompts, const QString &path)
 bool ImportDataFile(SettingsStore &store, Prompts &prompts, DataServerClient &client, Session &session,
                     StatusProgress &status, const QString &path, const std::function<void()> &updateData)
 {
+    // Only a regular file: a device or a pipe would be read without end, or
+    // block the open itself.
+    if (!QFileInfo(path).isFile()) {
+        prompts.message(ReadFailedText, MessageIcon::Exclamation);
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         prompts.message(ReadFailedText, MessageIcon::Exclamation);
         return false;
     }
-    if (file.size() > MaxDataFileBytes) {
-        prompts.message(BadFormatText, MessageIcon::Exclamation);
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
+    // Whatever the file claims, never more than one byte past the limit.
+    const QByteArray bytes = file.read(MaxDataFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         prompts.message(ReadFailedText, MessageIcon::Exclamation);
+        return false;
+    }
+    if (bytes.size() > MaxDataFileBytes) {
+        prompts.message(BadFormatText, MessageIcon::Exclamation);
         return false;
     }
     const std::optional<QStringList> fields = ReadDataFileFields(bytes);
@@ -204,13 +269,20 @@ bool ImportDataFile(SettingsStore &store, Prompts &prompts, DataServerClient &cl
         return false;
     }
 
-    // The imported data replace every league, so nothing typed over the old data stays own.
+    // One transaction: the store holds the whole file or nothing of it. The
+    // imported data replace every league, so nothing typed over the old data
+    // stays own.
+    QList<SettingsValue> values;
     for (int league = 0; league < LeagueCount; ++league) {
-        store.WriteSetting(SettingsSection::Data, seasonCacheKey(league), fields->at(league));
-        SaveOwnResults(store, league, {});
+        values.append({SettingsSection::Data, seasonCacheKey(league), fields->at(league)});
+        values.append({SettingsSection::Own, ownResultsKey(league), EncodeOwnResults({})});
     }
     for (int i = 0; i < int(std::size(SettingsFields)); ++i)
-        store.WriteSetting(SettingsFields[i].section, SettingsFields[i].key, fields->at(LeagueCount + i));
+        values.append({SettingsFields[i].section, SettingsFields[i].key, fields->at(LeagueCount + i)});
+    if (!store.WriteSettings(values)) {
+        prompts.message(StoreRefusedText, MessageIcon::Exclamation);
+        return false;
+    }
 
     // The options first, so that a league that has to be downloaded already
     // goes through the imported proxy.

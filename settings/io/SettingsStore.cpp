@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <optional>
+#include <utility>
 
 namespace fux {
 
@@ -28,7 +29,6 @@ constexpr int WriteAttempts = 6;
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
 constexpr int SqliteCorrupt = 11;
-constexpr int SqliteCantOpen = 14;
 constexpr int SqliteNotADatabase = 26;
 
 int primaryCode(const QSqlError &error)
@@ -38,10 +38,13 @@ int primaryCode(const QSqlError &error)
     return ok ? (code & 0xFF) : 0;
 }
 
+// Only the database itself saying so is damage. A file it cannot open (no
+// permission, another owner, a folder where a companion file belongs) is
+// healthy and must stay where it is.
 bool isDamage(const QSqlError &error)
 {
     const int code = primaryCode(error);
-    return code == SqliteCorrupt || code == SqliteNotADatabase || code == SqliteCantOpen;
+    return code == SqliteCorrupt || code == SqliteNotADatabase;
 }
 
 bool isBusy(const QSqlError &error)
@@ -65,6 +68,27 @@ QString uniqueConnectionName()
 // Beside the database: its journal and WAL files belong to it and go with it.
 const QStringList CompanionSuffixes = {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
                                        QStringLiteral("-shm")};
+
+QString quoted(const QString &path)
+{
+    return QStringLiteral("\u201E") + QDir::toNativeSeparators(path) + QStringLiteral("\u201C");
+}
+
+// What keeps a healthy store from being read, in the user's words.
+QString unreadableReason(const QString &path, const QSqlError &error)
+{
+    for (const QString &suffix : CompanionSuffixes) {
+        if (QFileInfo(path + suffix).isDir())
+            return quoted(path + suffix) + QStringLiteral(" ist ein Ordner");
+    }
+    const QFileInfo info(path);
+    if (info.exists() && !info.isReadable())
+        return QStringLiteral("keine Berechtigung zum Lesen");
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("keine Berechtigung zum Schreiben");
+    const QString text = error.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("unbekannter Fehler") : text;
+}
 
 } // namespace
 
@@ -117,13 +141,17 @@ public:
     void close();
 
     std::optional<QString> read(const QString &section, const QString &key);
-    bool write(const QString &section, const QString &key, const QString &value);
+    bool write(const QList<SettingsValue> &values);
 
     QString path;
+    QString notice;          // told once, then cleared
+    bool unreadable = false; // for the rest of the run: nothing is written over the store
+    bool refusedWrite = false;
 
 private:
     bool tryOpen(QSqlError &error);
     bool checkIntegrity(QSqlError &error);
+    void markUnreadable(const QSqlError &error);
     void moveAside();
     void recoverFromDamage();
 
@@ -178,10 +206,23 @@ bool SettingsStore::Private::checkIntegrity(QSqlError &error)
     return false;
 }
 
+void SettingsStore::Private::markUnreadable(const QSqlError &error)
+{
+    if (unreadable)
+        return;
+    unreadable = true;
+    notice = QStringLiteral("Die gespeicherten Einstellungen in ") + quoted(path)
+             + QStringLiteral(" können nicht gelesen werden (") + unreadableReason(path, error)
+             + QStringLiteral("). Die Datei bleibt unverändert; bis der Fehler behoben ist, arbeitet das Programm "
+                              "mit den Vorgaben und speichert keine Einstellungen.");
+}
+
 SettingsStore::Private::OpenResult SettingsStore::Private::open(bool create)
 {
     if (m_open)
         return OpenResult::Ready;
+    if (unreadable)
+        return OpenResult::Failed;
     if (!create && !QFileInfo::exists(path))
         return OpenResult::Absent;
     if (create && !QDir().mkpath(QFileInfo(path).absolutePath()))
@@ -235,9 +276,14 @@ void SettingsStore::Private::moveAside()
     for (int n = 2; taken(target); ++n)
         target = path + QStringLiteral(".damaged-") + stamp + QStringLiteral("-%1").arg(n);
     QDir dir;
+    bool moved = false;
     for (const QString &suffix : CompanionSuffixes) {
         if (QFileInfo::exists(path + suffix))
-            dir.rename(path + suffix, target + suffix);
+            moved = dir.rename(path + suffix, target + suffix) || moved;
+    }
+    if (moved) {
+        notice = QStringLiteral("Die gespeicherten Einstellungen waren beschädigt und wurden unter ")
+                 + QDir::toNativeSeparators(target) + QStringLiteral(" gesichert.");
     }
 }
 
@@ -255,12 +301,17 @@ void SettingsStore::Private::close()
 
 std::optional<QString> SettingsStore::Private::read(const QString &section, const QString &key)
 {
+    QSqlError failure;
     for (int attempt = 0; attempt < WriteAttempts; ++attempt) {
         const OpenResult opened = open(false);
-        if (opened == OpenResult::Failed && isBusy(lastOpenError))
-            continue;
-        if (opened != OpenResult::Ready)
+        if (opened == OpenResult::Absent || unreadable)
             return std::nullopt;
+        if (opened == OpenResult::Failed) {
+            failure = lastOpenError;
+            if (isBusy(failure))
+                continue;
+            break;
+        }
         QSqlQuery query(QSqlDatabase::database(connectionName, false));
         query.prepare(QStringLiteral("SELECT value FROM settings WHERE app = ? AND section = ? AND key = ?"));
         query.addBindValue(ApplicationKey);
@@ -271,26 +322,36 @@ std::optional<QString> SettingsStore::Private::read(const QString &section, cons
                 return std::nullopt;
             return query.value(0).toString();
         }
-        const QSqlError error = query.lastError();
+        failure = query.lastError();
         query.finish();
-        if (isDamage(error)) {
+        if (isDamage(failure)) {
             close();
             recoverFromDamage();
-        } else if (!isBusy(error)) {
-            return std::nullopt;
+        } else if (!isBusy(failure)) {
+            break;
         }
     }
+    // The store is there but gives nothing back: the caller's default stands
+    // in, and the store is kept from being overwritten with it.
+    close();
+    markUnreadable(failure);
     return std::nullopt;
 }
 
-bool SettingsStore::Private::write(const QString &section, const QString &key, const QString &value)
+bool SettingsStore::Private::write(const QList<SettingsValue> &values)
 {
+    if (unreadable)
+        return false;
     for (int attempt = 0; attempt < WriteAttempts; ++attempt) {
         const OpenResult opened = open(true);
         if (opened == OpenResult::Failed && isBusy(lastOpenError))
             continue;
-        if (opened != OpenResult::Ready)
+        if (opened != OpenResult::Ready) {
+            // An existing store that will not open is left alone, and said so.
+            if (lastOpenError.isValid() && QFileInfo::exists(path))
+                markUnreadable(lastOpenError);
             return false;
+        }
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         QSqlError error;
         {
@@ -301,17 +362,24 @@ bool SettingsStore::Private::write(const QString &section, const QString &key, c
                 error = begin.lastError();
         }
         if (!error.isValid()) {
-            QSqlQuery upsert(db);
-            upsert.prepare(QStringLiteral("INSERT INTO settings (app, section, key, value) VALUES (?, ?, ?, ?) "
-                                          "ON CONFLICT (app, section, key) DO UPDATE SET value = excluded.value"));
-            upsert.addBindValue(ApplicationKey);
-            upsert.addBindValue(notNull(section));
-            upsert.addBindValue(notNull(key));
-            upsert.addBindValue(notNull(value));
-            const bool stored = upsert.exec();
-            if (!stored)
-                error = upsert.lastError();
-            upsert.finish();
+            bool stored = true;
+            {
+                QSqlQuery upsert(db);
+                upsert.prepare(QStringLiteral("INSERT INTO settings (app, section, key, value) VALUES (?, ?, ?, ?) "
+                                              "ON CONFLICT (app, section, key) DO UPDATE SET value = excluded.value"));
+                for (const SettingsValue &value : values) {
+                    upsert.bindValue(0, ApplicationKey);
+                    upsert.bindValue(1, notNull(SectionName(value.section)));
+                    upsert.bindValue(2, notNull(value.key));
+                    upsert.bindValue(3, notNull(value.value));
+                    if (!upsert.exec()) {
+                        error = upsert.lastError();
+                        stored = false;
+                        break;
+                    }
+                }
+                upsert.finish();
+            }
             QSqlQuery end(db);
             if (stored && end.exec(QStringLiteral("COMMIT")))
                 return true;
@@ -356,7 +424,29 @@ QString SettingsStore::ReadSetting(SettingsSection section, const QString &key, 
 
 bool SettingsStore::WriteSetting(SettingsSection section, const QString &key, const QString &value)
 {
-    return d->write(SectionName(section), key, value);
+    return WriteSettings({SettingsValue{section, key, value}});
+}
+
+bool SettingsStore::WriteSettings(const QList<SettingsValue> &values)
+{
+    const bool stored = d->write(values);
+    d->refusedWrite = d->refusedWrite || !stored;
+    return stored;
+}
+
+bool SettingsStore::refusedAnyWrite() const
+{
+    return d->refusedWrite;
+}
+
+QString SettingsStore::takeNotice()
+{
+    return std::exchange(d->notice, QString());
+}
+
+bool SettingsStore::isUnreadable() const
+{
+    return d->unreadable;
 }
 
 QString SettingsStore::path() const

@@ -3,6 +3,7 @@
 #include "data/ServerProtocol.h"
 
 #include <algorithm>
+#include <QUrl>
 #include <limits>
 
 namespace fux {
@@ -91,10 +92,15 @@ bool isUsableServerHost(const QString &host)
     const QStringView name = QStringView(host).left(colon < 0 ? host.size() : colon);
     if (!isHostName(name) && !isBracketedAddress(name))
         return false;
-    if (colon < 0)
-        return true;
-    const QString port = host.mid(colon + 1);
-    return allDigits(port, 0, 5) && port.toInt() >= 1 && port.toInt() <= 65535;
+    if (colon >= 0) {
+        const QString port = host.mid(colon + 1);
+        if (!allDigits(port, 0, 5) || port.toInt() < 1 || port.toInt() > 65535)
+            return false;
+    }
+    // The checks let through what only looks like an address ("[::::11]");
+    // the address the client builds from it must hold.
+    const QUrl url(ServerAddress(host), QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty();
 }
 
 QString readServerHost(const SettingsStore &store)

@@ -19,13 +19,15 @@ QString flagText(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// Every write is a durable commit; a start-up that finds the store in order writes nothing.
-void writeIfChanged(SettingsStore &store, SettingsSection section, const QString &key, const QString &value)
+// A start-up that finds the store in order writes nothing: every write is a
+// durable commit.
+void addIfChanged(QList<SettingsValue> &changed, const SettingsStore &store, SettingsSection section,
+                  const QString &key, const QString &value)
 {
     // No key is ever written with this value, so getting it back means absent.
     const QString absent = QStringLiteral("\x01absent");
     if (store.ReadSetting(section, key, absent) != value)
-        store.WriteSetting(section, key, value);
+        changed.append({section, key, value});
 }
 
 } // namespace
@@ -45,17 +47,20 @@ StoredOptions ReadStoredOptions(const SettingsStore &store)
     return options;
 }
 
-void WriteStoredOptions(SettingsStore &store, const StoredOptions &options, const RuntimeSettingsData &settings)
+bool WriteStoredOptions(SettingsStore &store, const StoredOptions &options, const RuntimeSettingsData &settings)
 {
-    writeIfChanged(store, SettingsSection::Start, KeyAutoDownload, flagText(options.AutoDownload));
-    writeIfChanged(store, SettingsSection::Start, KeyAutoUpdate, flagText(options.AutoUpdateCheck));
-    writeIfChanged(store, SettingsSection::Start, KeyId, ScrambleText(settings.Id));
-    writeIfChanged(store, SettingsSection::Proxy, KeyProxyEnabled, flagText(options.ProxyEnabled));
-    writeIfChanged(store, SettingsSection::Proxy, KeyProxyAddress, options.ProxyAddress);
-    writeIfChanged(store, SettingsSection::Proxy, KeyProxyPort, options.ProxyPort);
-    writeIfChanged(store, SettingsSection::Proxy, KeyProxyUser, options.ProxyUser);
-    writeIfChanged(store, SettingsSection::Proxy, KeyProxyPassword, ScrambleText(options.ProxyPassword));
-    writeIfChanged(store, SettingsSection::Server, KeyTimeout, QString::number(options.TimeoutPosition));
+    QList<SettingsValue> changed;
+    addIfChanged(changed, store, SettingsSection::Start, KeyAutoDownload, flagText(options.AutoDownload));
+    addIfChanged(changed, store, SettingsSection::Start, KeyAutoUpdate, flagText(options.AutoUpdateCheck));
+    addIfChanged(changed, store, SettingsSection::Start, KeyId, ScrambleText(settings.Id));
+    addIfChanged(changed, store, SettingsSection::Proxy, KeyProxyEnabled, flagText(options.ProxyEnabled));
+    addIfChanged(changed, store, SettingsSection::Proxy, KeyProxyAddress, options.ProxyAddress);
+    addIfChanged(changed, store, SettingsSection::Proxy, KeyProxyPort, options.ProxyPort);
+    addIfChanged(changed, store, SettingsSection::Proxy, KeyProxyUser, options.ProxyUser);
+    addIfChanged(changed, store, SettingsSection::Proxy, KeyProxyPassword, ScrambleText(options.ProxyPassword));
+    addIfChanged(changed, store, SettingsSection::Server, KeyTimeout, QString::number(options.TimeoutPosition));
+    // One transaction: the options are stored together or not at all.
+    return changed.isEmpty() || store.WriteSettings(changed);
 }
 
 void ApplyStoredOptions(const StoredOptions &options, RuntimeSettingsData &settings)

@@ -24,8 +24,9 @@ struct StoredOptions
 StoredOptions ReadStoredOptions(const SettingsStore &store);
 
 // Writes options (and the scrambled Id of settings) in their stored form;
-// values the store already holds in that form are left alone.
-void WriteStoredOptions(SettingsStore &store, const StoredOptions &options, const RuntimeSettingsData &settings);
+// values the store already holds in that form are left alone. The changed
+// ones go in one transaction; false when the store refused it.
+bool WriteStoredOptions(SettingsStore &store, const StoredOptions &options, const RuntimeSettingsData &settings);
 
 // The run-time copy of options, as saving the options window sets it.
 void ApplyStoredOptions(const StoredOptions &options, RuntimeSettingsData &settings);

@@ -141,11 +141,12 @@ StoredOptions frmOptions::shownOptions() const
     return options;
 }
 
-void frmOptions::SettingsSave()
+bool frmOptions::SettingsSave()
 {
     const StoredOptions options = shownOptions();
-    WriteStoredOptions(m_store, options, m_settings);
+    const bool stored = WriteStoredOptions(m_store, options, m_settings);
     ApplyStoredOptions(options, m_settings);
+    return stored;
 }
 
 int frmOptions::showModal()
@@ -161,7 +162,12 @@ void frmOptions::LoadRuntimeSettings(SettingsStore &store, RuntimeSettingsData &
 
 void frmOptions::acceptAndSave()
 {
-    SettingsSave();
+    if (!SettingsSave() && m_prompts) {
+        m_prompts->message(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden; sie gelten nur, bis das "
+                                          "Programm beendet wird. Bitte überprüfen Sie die Zugriffsrechte und den "
+                                          "freien Speicherplatz für die gespeicherten Einstellungen."),
+                           MessageIcon::Exclamation);
+    }
     accept();
 }
 

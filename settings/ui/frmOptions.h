@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Prompts.h"
 #include "settings/RuntimeSettings.h"
 #include "ui/components/SecondaryWindow.h"
 
@@ -31,8 +32,11 @@ public:
     // Fills the window and settings from the store, then saves once so that
     // the store holds every option (a first start writes the defaults).
     void SettingsLoad();
-    // Store and settings from the window.
-    void SettingsSave();
+    // Store and settings from the window; false when the store refused the
+    // options (the settings still hold them for this run).
+    bool SettingsSave();
+    // Where OK reports a refused save; without prompts it goes unreported.
+    void setPrompts(Prompts *prompts) { m_prompts = prompts; }
 
     // The preferences command: load, then show modally. OK saves.
     int showModal();
@@ -50,6 +54,7 @@ private:
 
     SettingsStore &m_store;
     RuntimeSettingsData &m_settings;
+    Prompts *m_prompts = nullptr;
 
     QGroupBox *m_startFrame = nullptr;
     QCheckBox *m_chkAutoDownload = nullptr;

@@ -34,7 +34,7 @@ void ScriptedHttpServer::setReply(const ScriptedReply &reply)
 
 void ScriptedHttpServer::setBody(const QByteArray &body, int status)
 {
-    setReply(ScriptedReply{status, body, false, 0});
+    setReply(ScriptedReply{status, body, false, 0, {}});
 }
 
 void ScriptedHttpServer::accept()
@@ -80,6 +80,11 @@ void ScriptedHttpServer::readFrom(QTcpSocket *socket)
     const ScriptedReply reply = m_script(request);
     if (reply.silent)
         return;
+    if (!reply.raw.isEmpty()) {
+        socket->write(reply.raw);
+        socket->disconnectFromHost();
+        return;
+    }
     const QByteArray reason = reply.status == 200 ? "OK" : reply.status == 404 ? "Not Found" : "Status";
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason + "\r\n";
     head += "Content-Type: text/html\r\n";

@@ -25,6 +25,7 @@ struct ScriptedReply
     QByteArray body;
     bool silent = false; // read the request, never answer
     int delayMs = 0;     // the body follows the head after this pause
+    QByteArray raw;      // when set, sent as it is in place of head and body (a broken or odd reply)
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 that answers every request from a

@@ -90,6 +90,9 @@ void frmMain::Form_Load()
 
     if (m_services.loadOptions)
         m_services.loadOptions(this);
+    // A store kept aside as damaged, or one that cannot be read: said once.
+    if (const QString notice = m_services.store.takeNotice(); !notice.isEmpty())
+        m_services.prompts.message(notice, MessageIcon::Exclamation);
     completeMachineIdentifier();
 
     setWindowTitle(ProgramTitle);

@@ -124,7 +124,12 @@ void frmMain::cmdPreferences_Click()
 {
     OpenWindowGuarded(m_services.prompts, QStringLiteral("Einstellungen"), [this] {
         return openOnce(
-            m_frmOptions, [this] { return new frmOptions(m_services.store, session().settings(), this); },
+            m_frmOptions,
+            [this] {
+                auto *window = new frmOptions(m_services.store, session().settings(), this);
+                window->setPrompts(&m_services.prompts);
+                return window;
+            },
             [](frmOptions &window) { window.showModal(); });
     });
 }
