@@ -604,11 +604,14 @@ void DataServerClientTest::brokenTransfers_data()
     QTest::newRow("chunked transfer cut off")
         << (head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
             + QByteArray::number(body.size() - 10, 16) + "\r\n" + body.left(body.size() - 10) + "\r\n");
-    // Qt may take a chunked reply cut off by the server's close for a whole
-    // one; the cut inside an entry gives it away.
     QTest::newRow("chunk cut in the middle")
         << (head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n" + QByteArray::number(body.size(), 16)
             + "\r\n" + body.left(33));
+    // Whole entries, and a reply may lack its stamp: only the chunk's own
+    // length tells that the rest never came.
+    QTest::newRow("chunk cut at an entry's end, before its stamp")
+        << (head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n" + QByteArray::number(body.size(), 16)
+            + "\r\n" + body.left(body.indexOf(toggled(QStringLiteral("<>")))));
     QTest::newRow("body cut before its stamp, no length")
         << (head + "Connection: close\r\n\r\n" + body.left(body.indexOf(toggled(QStringLiteral("<>"))) - 3));
 }
