@@ -315,8 +315,8 @@ void DataServerClientTest::sharedTimeout()
     QFETCH(int, reached);
     ScriptedHttpServer server;
     QVERIFY(server.listen());
-    server.setReply(hangs ? fux::test::ScriptedReply{200, {}, true, 0}
-                          : fux::test::ScriptedReply{200, "Neuigkeiten", false, 600});
+    server.setReply(hangs ? fux::test::ScriptedReply{200, {}, true, 0, {}}
+                          : fux::test::ScriptedReply{200, "Neuigkeiten", false, 600, {}});
     useHost(server.hostAndPort());
     m_session->settings().ServerTimeoutMs = 1000;
 

@@ -288,8 +288,8 @@ void FrmUpdateTest::downloadAnswers()
     QVERIFY(server.listen());
     server.setScript([&](const test::ScriptedRequest &request) {
         if (request.target.endsWith("s=2"))
-            return test::ScriptedReply{200, "2.0.1\n", false};
-        return test::ScriptedReply{200, body, false};
+            return test::ScriptedReply{200, "2.0.1\n", false, 0, {}};
+        return test::ScriptedReply{200, body, false, 0, {}};
     });
     m_rig->useHost(server.hostAndPort());
 

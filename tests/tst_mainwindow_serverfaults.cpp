@@ -133,8 +133,8 @@ void MainWindowServerFaultsTest::startupWaitsOneTimeoutAtMost()
     ScriptedHttpServer server;
     QVERIFY(server.listen());
     // Each answer of the slow server takes 0.6 time-outs: the second cannot come in time.
-    server.setReply(fault == Fault::Hangs ? ScriptedReply{200, "", true, 0}
-                                          : ScriptedReply{200, "Neuigkeiten", false, ShortTimeoutMs * 6 / 10});
+    server.setReply(fault == Fault::Hangs ? ScriptedReply{200, "", true, 0, {}}
+                                          : ScriptedReply{200, "Neuigkeiten", false, ShortTimeoutMs * 6 / 10, {}});
     if (fault == Fault::Refuses)
         rig.useDeadServer();
     else
@@ -166,7 +166,7 @@ void MainWindowServerFaultsTest::noCommandRunsBeforeTheLeaguesAreLoaded()
     QVERIFY2(fillCachesAndStopServer(rig), qPrintable(rig.serverError));
     ScriptedHttpServer server;
     QVERIFY(server.listen());
-    server.setReply(ScriptedReply{200, "", true, 0});
+    server.setReply(ScriptedReply{200, "", true, 0, {}});
     rig.setSetting(SettingsSection::Server, QStringLiteral("Host"), server.hostAndPort());
     useShortTimeout(rig);
 
@@ -212,7 +212,7 @@ void MainWindowServerFaultsTest::leagueSwitchDuringADownloadKeepsOneLeague()
     ui::frmMain &window = rig.window();
     ScriptedHttpServer server;
     QVERIFY(server.listen());
-    server.setReply(ScriptedReply{200, UnchangedMarker.toLatin1(), false, ShortTimeoutMs});
+    server.setReply(ScriptedReply{200, UnchangedMarker.toLatin1(), false, ShortTimeoutMs, {}});
     rig.setSetting(SettingsSection::Server, QStringLiteral("Host"), server.hostAndPort());
     QSignalSpy shown(&window, &ui::frmMain::matchdayShown);
 
