@@ -11,8 +11,10 @@ using namespace fux;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = fuzz::textOf(data, size);
-    if (IsOpenableDownloadAddress(answer)) {
-        const QUrl url(answer.trimmed(), QUrl::StrictMode);
+    const QString opened = DownloadAddressToOpen(answer);
+    if (!opened.isEmpty()) {
+        fuzz::require(opened == answer.trimmed(), "an address that is not the trimmed answer");
+        const QUrl url(opened, QUrl::StrictMode);
         fuzz::require(url.isValid() && !url.host().isEmpty(), "an address without host");
         fuzz::require(url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"),
                       "an address of another scheme");
