@@ -182,6 +182,7 @@ bool SettingsStore::Private::tryOpen(QSqlError &error)
         QStringLiteral("PRAGMA encoding = \"UTF-16le\""),
         QStringLiteral("PRAGMA journal_mode = WAL"),
         QStringLiteral("PRAGMA synchronous = FULL"),
+        QStringLiteral("PRAGMA cache_size = -64"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS settings ("
                        "app TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
                        "PRIMARY KEY (app, section, key))"),
