@@ -1,5 +1,6 @@
 #include "data/CacheText.h"
 
+#include <QHash>
 #include <QStringList>
 #include <array>
 
@@ -61,6 +62,16 @@ std::optional<LeagueMatches> ParseLeagueCacheText(const QString &text)
 
     std::optional<LeagueMatches> matches(std::in_place, CacheRecords);
     std::array<QStringView, FieldsPerRecord> fields;
+    // A club plays some thirty matches, a kick-off time holds for several:
+    // each distinct text is kept once and shared.
+    QHash<QStringView, QString> texts;
+    texts.reserve(128);
+    const auto shared = [&texts](QStringView field) {
+        auto found = texts.constFind(field);
+        if (found == texts.constEnd())
+            found = texts.insert(field, field.toString());
+        return found.value();
+    };
     for (int record = 0; record < CacheRecords; ++record) {
         if (!splitRecord(records.at(record), fields))
             return std::nullopt;
@@ -68,11 +79,11 @@ std::optional<LeagueMatches> ParseLeagueCacheText(const QString &text)
         bool homeOk = false;
         Match &match = (*matches)[size_t(record)];
         match.Played = fields.at(0) == QLatin1String("Wahr");
-        match.KickOff = fields.at(1).toString();
+        match.KickOff = shared(fields.at(1));
         match.AwayGoals = fields.at(2).toShort(&awayOk);
         match.HomeGoals = fields.at(3).toShort(&homeOk);
-        match.Away = fields.at(4).toString();
-        match.Home = fields.at(5).toString();
+        match.Away = shared(fields.at(4));
+        match.Home = shared(fields.at(5));
         if (!awayOk || !homeOk)
             return std::nullopt;
     }
