@@ -1,5 +1,6 @@
 #include "data/CacheText.h"
 
+#include <QHash>
 #include <QStringList>
 #include <array>
 
@@ -52,34 +53,60 @@ QString BuildCacheText(const SeasonData &season, LeagueId league)
     return text;
 }
 
-std::optional<SeasonData> ParseCacheText(const QString &text, LeagueId league)
+std::optional<LeagueMatches> ParseLeagueCacheText(const QString &text)
 {
-    if (!isLeague(league))
-        return std::nullopt;
     // Views into text: only the three texts a match keeps are copied.
     const QList<QStringView> records = QStringView(text).split(QLatin1Char('|'));
     if (records.size() < CacheRecords)
         return std::nullopt;
 
-    std::optional<SeasonData> season(std::in_place);
+    std::optional<LeagueMatches> matches(std::in_place, CacheRecords);
     std::array<QStringView, FieldsPerRecord> fields;
-    for (int day = 0; day < MatchdaySlots; ++day) {
-        for (int slot = 0; slot < MatchSlots; ++slot) {
-            if (!splitRecord(records.at(day * MatchSlots + slot), fields))
-                return std::nullopt;
-            bool awayOk = false;
-            bool homeOk = false;
-            Match &match = (*season)(slot, league, day);
-            match.Played = fields.at(0) == QLatin1String("Wahr");
-            match.KickOff = fields.at(1).toString();
-            match.AwayGoals = fields.at(2).toShort(&awayOk);
-            match.HomeGoals = fields.at(3).toShort(&homeOk);
-            match.Away = fields.at(4).toString();
-            match.Home = fields.at(5).toString();
-            if (!awayOk || !homeOk)
-                return std::nullopt;
-        }
+    // A club plays some thirty matches, a kick-off time holds for several:
+    // each distinct text is kept once and shared.
+    QHash<QStringView, QString> texts;
+    texts.reserve(128);
+    const auto shared = [&texts](QStringView field) {
+        auto found = texts.constFind(field);
+        if (found == texts.constEnd())
+            found = texts.insert(field, field.toString());
+        return found.value();
+    };
+    for (int record = 0; record < CacheRecords; ++record) {
+        if (!splitRecord(records.at(record), fields))
+            return std::nullopt;
+        bool awayOk = false;
+        bool homeOk = false;
+        Match &match = (*matches)[size_t(record)];
+        match.Played = fields.at(0) == QLatin1String("Wahr");
+        match.KickOff = shared(fields.at(1));
+        match.AwayGoals = fields.at(2).toShort(&awayOk);
+        match.HomeGoals = fields.at(3).toShort(&homeOk);
+        match.Away = shared(fields.at(4));
+        match.Home = shared(fields.at(5));
+        if (!awayOk || !homeOk)
+            return std::nullopt;
     }
+    return matches;
+}
+
+void PutLeague(SeasonData &season, LeagueId league, LeagueMatches &&matches)
+{
+    for (int day = 0; day < MatchdaySlots; ++day) {
+        for (int slot = 0; slot < MatchSlots; ++slot)
+            season(slot, league, day) = std::move(matches[size_t(day * MatchSlots + slot)]);
+    }
+}
+
+std::optional<SeasonData> ParseCacheText(const QString &text, LeagueId league)
+{
+    if (!isLeague(league))
+        return std::nullopt;
+    std::optional<LeagueMatches> matches = ParseLeagueCacheText(text);
+    if (!matches)
+        return std::nullopt;
+    std::optional<SeasonData> season(std::in_place);
+    PutLeague(*season, league, std::move(*matches));
     return season;
 }
 

@@ -6,6 +6,7 @@
 #include "testsupport/ScriptedHttpServer.h"
 #include "ui/components/ctrStatusProgressBar.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 using namespace fux;
 using fux::test::MainWindowRig;
@@ -50,6 +52,29 @@ bool fillCachesAndStopServer(MainWindowRig &rig)
     rig.prompts.shown.clear();
     return true;
 }
+
+// Counts the paints of the controls of one name, wherever they are.
+class PaintCounter final : public QObject
+{
+public:
+    explicit PaintCounter(QString name)
+        : m_name(std::move(name))
+    {
+        qApp->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->objectName() == m_name)
+            ++count;
+        return false;
+    }
+
+private:
+    QString m_name;
+};
 
 // The options as stored, with the server time-out cut short.
 void useShortTimeout(MainWindowRig &rig)
@@ -173,8 +198,12 @@ void MainWindowServerFaultsTest::noCommandRunsBeforeTheLeaguesAreLoaded()
     bool pressed = false;
     QStringList enabledMeanwhile;
     QString statusMeanwhile;
+    // A start that keeps the user waiting shows that it waits.
+    PaintCounter waitNoticePaints(QStringLiteral("lblWait"));
+    int waitNoticePaintsMeanwhile = 0;
     QTimer::singleShot(ShortTimeoutMs / 3, [&] {
         pressed = true;
+        waitNoticePaintsMeanwhile = waitNoticePaints.count;
         for (const char *name : DataCommands) {
             if (rig.control<QWidget>(QString::fromLatin1(name))->isEnabled())
                 enabledMeanwhile.append(QString::fromLatin1(name));
@@ -191,6 +220,7 @@ void MainWindowServerFaultsTest::noCommandRunsBeforeTheLeaguesAreLoaded()
     QVERIFY(pressed);
     QVERIFY2(enabledMeanwhile.isEmpty(), qPrintable(enabledMeanwhile.join(QLatin1Char(' '))));
     QCOMPARE(statusMeanwhile, QStringLiteral("Lade Daten..."));
+    QVERIFY(waitNoticePaintsMeanwhile > 0);
     QCOMPARE(server.requests.size(), 1);
     QCOMPARE(countStartingWith(rig.prompts.texts(), NoticeStart), 1);
     QVERIFY(window.isDataReady());

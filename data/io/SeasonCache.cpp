@@ -38,17 +38,14 @@ bool LoadCache(SettingsStore &store, Prompts &prompts, StatusProgress &status, S
 
     // Read into a copy first: a broken cache must not leave half a league
     // behind that the next save would write back.
-    const std::optional<SeasonData> cached = ParseCacheText(ScrambleText(value), league);
+    std::optional<LeagueMatches> cached = ParseLeagueCacheText(ScrambleText(value));
     if (!cached) {
         prompts.message(QStringLiteral("Gespeicherte Daten sind fehlerhaft. Daten werden erneut aus dem Internet geladen."),
                         MessageIcon::Information, MessageButtons::Ok, QStringLiteral("Fehlerhafte Daten"));
         status.letEventsThrough();
         return false;
     }
-    for (int day = 0; day < MatchdaySlots; ++day) {
-        for (int slot = 0; slot < MatchSlots; ++slot)
-            session.season()(slot, league, day) = (*cached)(slot, league, day);
-    }
+    PutLeague(session.season(), league, std::move(*cached));
     int16_t matchday = -1;
     CalcTable(session.season(), session.table(), league, matchday, session.today());
     session.notifySeasonChanged(league);

@@ -157,6 +157,8 @@ private:
 
     QString connectionName;
     bool m_open = false;
+    // Prepared once per opening: the start-up alone reads some fifty values.
+    std::optional<QSqlQuery> m_readQuery;
 
 public:
     QSqlError lastOpenError;
@@ -180,6 +182,7 @@ bool SettingsStore::Private::tryOpen(QSqlError &error)
         QStringLiteral("PRAGMA encoding = \"UTF-16le\""),
         QStringLiteral("PRAGMA journal_mode = WAL"),
         QStringLiteral("PRAGMA synchronous = FULL"),
+        QStringLiteral("PRAGMA cache_size = -64"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS settings ("
                        "app TEXT NOT NULL, section TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
                        "PRIMARY KEY (app, section, key))"),
@@ -290,6 +293,7 @@ void SettingsStore::Private::moveAside()
 void SettingsStore::Private::close()
 {
     m_open = false;
+    m_readQuery.reset();
     if (!QSqlDatabase::contains(connectionName))
         return;
     {
@@ -312,18 +316,25 @@ std::optional<QString> SettingsStore::Private::read(const QString &section, cons
                 continue;
             break;
         }
-        QSqlQuery query(QSqlDatabase::database(connectionName, false));
-        query.prepare(QStringLiteral("SELECT value FROM settings WHERE app = ? AND section = ? AND key = ?"));
-        query.addBindValue(ApplicationKey);
-        query.addBindValue(notNull(section));
-        query.addBindValue(notNull(key));
+        if (!m_readQuery) {
+            m_readQuery.emplace(QSqlDatabase::database(connectionName, false));
+            m_readQuery->prepare(QStringLiteral("SELECT value FROM settings WHERE app = ? AND section = ? AND key = ?"));
+        }
+        QSqlQuery &query = *m_readQuery;
+        query.bindValue(0, ApplicationKey);
+        query.bindValue(1, notNull(section));
+        query.bindValue(2, notNull(key));
         if (query.exec()) {
-            if (!query.next())
-                return std::nullopt;
-            return query.value(0).toString();
+            // Finished at once: an open statement would hold a read lock.
+            std::optional<QString> value;
+            if (query.next())
+                value = query.value(0).toString();
+            query.finish();
+            return value;
         }
         failure = query.lastError();
         query.finish();
+        m_readQuery.reset();
         if (isDamage(failure)) {
             close();
             recoverFromDamage();
