@@ -31,14 +31,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace fux::ui {
-
-namespace {
-// How long a start may take before the wait notice is worth painting.
-constexpr int WaitNoticeDelayMs = 150;
-} // namespace
 
 frmMain::frmMain(const MainWindowServices &services, QWidget *parent)
     : QWidget(parent)
@@ -108,15 +102,8 @@ void frmMain::Form_Load()
     m_lblWait->setText(QStringLiteral("Tabelle wird aktualisiert\nBitte warten..."));
     m_lblWait->show();
     m_ctrStatusProgress->setText(QStringLiteral("Lade Daten..."));
-    // A start from the cache is over before anyone could read the wait
-    // notice: the window paints once, filled. Only a start that keeps the
-    // user waiting (a slow server, a download) paints the notice first.
-    setUpdatesEnabled(false);
     show();
-    QTimer::singleShot(WaitNoticeDelayMs, this, [this] {
-        if (!m_startupDone)
-            setUpdatesEnabled(true);
-    });
+    QCoreApplication::processEvents();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ++m_waitCursorDepth;
 
