@@ -261,7 +261,7 @@ void MainWindowStartupTest::firstAutomaticDownloadFailing()
     QVERIFY(server.listen());
     server.setScript([](const test::ScriptedRequest &request) {
         const bool league = request.target.startsWith(LeagueDataPath.toLatin1());
-        return test::ScriptedReply{200, league ? QByteArray("2") : QByteArray("Neuigkeiten"), false, 0};
+        return test::ScriptedReply{200, league ? QByteArray("2") : QByteArray("Neuigkeiten"), false, 0, {}};
     });
     rig.setSetting(SettingsSection::Server, QStringLiteral("Host"), server.hostAndPort());
     rig.setSetting(SettingsSection::Start, QStringLiteral("autoup"), QStringLiteral("0"));
