@@ -1,6 +1,7 @@
 // The first line of a league reply as received: sorted without a fault; a
 // reply that counts as usable data places a match, and a stamp is the one sent.
 #include "FuzzInput.h"
+#include "ParseWorkspace.h"
 
 #include "core/Season.h"
 #include "core/Standings.h"
@@ -14,20 +15,9 @@
 
 using namespace fux;
 
-namespace {
-
-struct Workspace
-{
-    std::unique_ptr<SeasonData> season = std::make_unique<SeasonData>();
-    Standings table;
-    SilentStatusProgress status;
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static Workspace work;
+    static fuzz::ParseWorkspace work;
     const auto [league, raw] = fuzz::leagueAndText(data, size);
     const LeagueReply reply = ClassifyLeagueReply(raw);
     if (reply.kind != LeagueReplyKind::Data) {

@@ -1,6 +1,7 @@
 // The season text of the data server: the parser places only matches of the
 // league's clubs, and says beforehand whether it places any.
 #include "FuzzInput.h"
+#include "ParseWorkspace.h"
 
 #include "core/Season.h"
 #include "core/Standings.h"
@@ -11,21 +12,9 @@
 
 using namespace fux;
 
-namespace {
-
-// Made once: a season and a table are large, and each run resets its league.
-struct Workspace
-{
-    std::unique_ptr<SeasonData> season = std::make_unique<SeasonData>();
-    Standings table;
-    SilentStatusProgress status;
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static Workspace work;
+    static fuzz::ParseWorkspace work;
     const auto [league, text] = fuzz::leagueAndText(data, size);
     ParseSeason(*work.season, work.table, text, work.status, league);
 

@@ -1,3 +1,4 @@
+#include "testsupport/FuxctlProcess.h"
 #include "core/AppInfo.h"
 
 #include <QProcess>
@@ -6,24 +7,10 @@
 
 namespace {
 
-struct Run
+// Runs the fuxctl this test was built with.
+fux::test::FuxctlRun fuxctl(const QStringList &args)
 {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run fuxctl(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral(FUXCTL_PATH), args);
-    Run run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return fux::test::RunFuxctlAt(QStringLiteral(FUXCTL_PATH), args);
 }
 
 } // namespace
@@ -62,7 +49,7 @@ void FuxctlUsageTest::answersLikeACommandLineTool()
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const Run run = fuxctl(args);
+    const fux::test::FuxctlRun run = fuxctl(args);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
     QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err), qPrintable(run.err));

@@ -1,3 +1,4 @@
+#include "testsupport/FuxctlProcess.h"
 #include "core/League.h"
 #include "core/MatchdayText.h"
 #include "core/OwnResults.h"
@@ -56,24 +57,10 @@ QStringList typedAt(QStringList boxes, int slot, const QString &home, const QStr
     return boxes;
 }
 
-struct FuxctlRun
+// Runs the fuxctl this test was built with.
+fux::test::FuxctlRun fuxctl(const QStringList &args)
 {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-FuxctlRun fuxctl(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral(FUXCTL_PATH), args);
-    FuxctlRun run;
-    if (!process.waitForStarted(30000) || !process.waitForFinished(30000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return fux::test::RunFuxctlAt(QStringLiteral(FUXCTL_PATH), args);
 }
 
 } // namespace
@@ -425,7 +412,7 @@ void OwnResultsTest::fuxctlOwn()
     const QString cacheBefore = m_store->ReadSetting(SettingsSection::Data, seasonCacheKey(TestLeague));
     const QString league = QString::number(TestLeague);
 
-    FuxctlRun run = fuxctl({QStringLiteral("own"), QStringLiteral("--league"), league, QStringLiteral("--set"),
+    fux::test::FuxctlRun run = fuxctl({QStringLiteral("own"), QStringLiteral("--league"), league, QStringLiteral("--set"),
                             QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("2:2")});
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
