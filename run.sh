@@ -36,4 +36,12 @@ elif [ "$("$FUX_BUILD/tools/fuxctl" get Server Host "")" = "$("$FUX_BUILD/tools/
   "$FUX_BUILD/tools/fuxctl" set Server BundledHost "$address"
 fi
 
+# "--today DATE" for the server sets the program's day as well, unless FUX_TODAY chose one.
+args=("$@")
+for ((i = 0; i + 1 < ${#args[@]}; i++)); do
+  if [ "${args[i]}" = "--today" ] && [ -z "${FUX_TODAY:-}" ]; then
+    export FUX_TODAY="${args[i + 1]}"
+  fi
+done
+
 "$FUX_BUILD/app/fux0809"
