@@ -6,15 +6,6 @@
 
 namespace fux {
 
-Standings StandingsAfter(const SeasonData &season, int16_t matchday, LeagueId league)
-{
-    Standings table;
-    // Today only picks the current matchday, which a fixed matchday never asks for.
-    matchday = std::max<int16_t>(matchday, 0);
-    CalcTable(season, table, league, matchday, QDate());
-    return table;
-}
-
 // The table after matchday m is the one after m - 1 plus matchday m, so each
 // league's counts grow one matchday at a time; the ranking runs again only
 // when the counts changed, since it depends on them alone.

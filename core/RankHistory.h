@@ -21,9 +21,6 @@ private:
     std::array<int16_t, LeagueCount * 21 * MatchdaySlots> m_ranks{};
 };
 
-// A fresh, zeroed table with league of season computed after matchday 0..38.
-Standings StandingsAfter(const SeasonData &season, int16_t matchday, LeagueId league);
-
 // Recomputes history from season. letEventsThrough, when given, is called
 // after every club of every table so a window stays responsive.
 void BuildRankHistory(const SeasonData &season, RankHistoryTable &history,

@@ -134,6 +134,7 @@ void CalcTableOfKind(const SeasonData &season, Standings &table, LeagueId league
 Standings StandingsOfKind(const SeasonData &season, int16_t matchday, LeagueId league, TableKind kind)
 {
     Standings table;
+    // Today only picks the current matchday, which a fixed matchday never asks for.
     matchday = std::max<int16_t>(matchday, 0);
     CalcTableOfKind(season, table, league, matchday, QDate(), kind);
     return table;

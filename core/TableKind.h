@@ -45,7 +45,7 @@ std::optional<TableKind> TableKindFromKey(const QString &key);
 void CalcTableOfKind(const SeasonData &season, Standings &table, LeagueId league, int16_t &matchday,
                      const QDate &today, TableKind kind);
 
-// The table of one kind after a fixed matchday 0..38.
+// A fresh, zeroed table with league's table of one kind after a fixed matchday 0..38.
 Standings StandingsOfKind(const SeasonData &season, int16_t matchday, LeagueId league, TableKind kind);
 
 } // namespace fux

@@ -165,13 +165,13 @@ void RankHistoryTest::sessionHistoryFromSessionSeason()
     QCOMPARE(session.rankHistory()(0, 0, 4), 1);
 }
 
-// StandingsAfter computes one league into a fresh table and leaves the others zero.
+// StandingsOfKind computes one league into a fresh table and leaves the others zero.
 void RankHistoryTest::standingsAfter()
 {
     SeasonData season;
     PutMatch(season, 1, 0, 0, 9, 0, 3, 0); // Koblenz 3:0 Nürnberg
     const int16_t matchday = 1;
-    const Standings table = StandingsAfter(season, matchday, 1);
+    const Standings table = StandingsOfKind(season, matchday, 1, TableKind::Overall);
     QCOMPARE(matchday, 1);
     QCOMPARE(table(1, 9).Points, 0);
     QCOMPARE(table(1, 9).Won, 1);
