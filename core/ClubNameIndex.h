@@ -3,6 +3,7 @@
 #include "core/League.h"
 
 #include <QStringView>
+#include <bit>
 #include <cstdint>
 
 namespace fux {
@@ -34,6 +35,14 @@ public:
 
     // Slots with an empty name.
     uint32_t emptySlots() const { return m_emptySlots; }
+
+    // The one slot carrying name; -1 for an empty name, an unknown one, or
+    // one that several slots carry.
+    int onlySlotNamed(QStringView name) const
+    {
+        const uint32_t found = name.isEmpty() ? 0 : slotsNamed(name);
+        return std::popcount(found) == 1 ? std::countr_zero(found) : -1;
+    }
 
     // The index of a league 0..5; nullptr for any other value.
     static const ClubNameIndex *of(LeagueId league);

@@ -4,20 +4,8 @@
 
 #include <QHash>
 #include <algorithm>
-#include <bit>
 
 namespace fux {
-
-namespace {
-
-// The one club a name stands for; -1 for none or several.
-int clubNamed(const ClubNameIndex &names, const QString &name)
-{
-    const uint32_t found = names.slotsNamed(name);
-    return std::popcount(found) == 1 ? std::countr_zero(found) : -1;
-}
-
-} // namespace
 
 CrossTable BuildCrossTable(const SeasonData &season, LeagueId league, const Standings &order, const OwnResults &own)
 {
@@ -38,8 +26,8 @@ CrossTable BuildCrossTable(const SeasonData &season, LeagueId league, const Stan
     for (int day = 0; day < MatchdayCount(league); ++day) {
         for (int slot = 0; slot < MatchesPerMatchday(league); ++slot) {
             const Match &match = season(slot, league, day);
-            const int row = position.value(clubNamed(*names, match.Home), -1);
-            const int column = position.value(clubNamed(*names, match.Away), -1);
+            const int row = position.value(names->onlySlotNamed(match.Home), -1);
+            const int column = position.value(names->onlySlotNamed(match.Away), -1);
             if (row < 0 || column < 0 || row == column)
                 continue;
             CrossCell &cell = cross.Cells[row][column];

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTime>
-#include <bit>
 
 namespace fux {
 
@@ -33,12 +32,6 @@ const char *const BerlinTimeZone[] = {
     "END:STANDARD",
     "END:VTIMEZONE",
 };
-
-int clubNamed(const ClubNameIndex &names, const QString &name)
-{
-    const uint32_t found = names.slotsNamed(name);
-    return !name.isEmpty() && std::popcount(found) == 1 ? std::countr_zero(found) : -1;
-}
 
 // The kick-off time of "dd.mm.yy hh:mm"; invalid when there is none.
 QTime kickOffTime(const QString &kickOff)
@@ -103,8 +96,8 @@ QByteArray FixturesCalendar(const SeasonData &season, LeagueId league, int club,
     for (int day = 0; names && day < MatchdayCount(league); ++day) {
         for (int slot = 0; slot < MatchesPerMatchday(league); ++slot) {
             const Match &match = season(slot, league, day);
-            const int home = clubNamed(*names, match.Home);
-            const int away = clubNamed(*names, match.Away);
+            const int home = names->onlySlotNamed(match.Home);
+            const int away = names->onlySlotNamed(match.Away);
             const QDate date = KickOffDate(match.KickOff);
             if (home < 0 || away < 0 || !date.isValid())
                 continue;
