@@ -96,8 +96,7 @@ Fetch fetchBody(const QUrl &url, const QNetworkProxy &proxy, const QByteArray &a
     const std::optional<PlainHttpReply> reply = RunPlainHttpGet(request);
     if (!reply)
         return {std::nullopt, false};
-    const bool viaProxy = proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::HttpCachingProxy;
-    if (viaProxy && (reply->status == 401 || reply->status == 407))
+    if (IsHttpProxy(proxy) && (reply->status == 401 || reply->status == 407))
         return {std::nullopt, true};
     return {reply->body, true};
 }

@@ -17,11 +17,6 @@ namespace {
 // A head longer than this is no reply of the data server.
 constexpr qsizetype MaxHeadBytes = 64 * 1024;
 
-bool isHttpProxy(const QNetworkProxy &proxy)
-{
-    return proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::HttpCachingProxy;
-}
-
 // A non-negative decimal or hexadecimal number of at most max; nothing otherwise.
 std::optional<qint64> parseSize(const QByteArray &text, int base, qint64 max)
 {
@@ -292,7 +287,7 @@ QByteArray hostField(const QUrl &url)
 QByteArray requestTarget(const PlainHttpGet &request)
 {
     // A proxy is given the whole address, the server itself the path and query.
-    if (isHttpProxy(request.proxy))
+    if (IsHttpProxy(request.proxy))
         return request.url.toEncoded(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
     QByteArray target = request.url.path(QUrl::FullyEncoded).toLatin1();
     if (target.isEmpty())
@@ -304,6 +299,11 @@ QByteArray requestTarget(const PlainHttpGet &request)
 
 } // namespace
 
+bool IsHttpProxy(const QNetworkProxy &proxy)
+{
+    return proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::HttpCachingProxy;
+}
+
 QByteArray PlainHttpGetHead(const PlainHttpGet &request)
 {
     QByteArray head = "GET " + requestTarget(request) + " HTTP/1.1\r\n";
@@ -313,7 +313,7 @@ QByteArray PlainHttpGetHead(const PlainHttpGet &request)
     // No cache on the way may answer in the server's place.
     head += "Cache-Control: no-cache\r\n";
     head += "Pragma: no-cache\r\n";
-    if (isHttpProxy(request.proxy) && !request.proxy.user().isEmpty()) {
+    if (IsHttpProxy(request.proxy) && !request.proxy.user().isEmpty()) {
         const QByteArray credentials = toWindows1252(request.proxy.user() + QLatin1Char(':') + request.proxy.password());
         head += "Proxy-Authorization: Basic " + credentials.toBase64() + "\r\n";
     }
@@ -325,7 +325,7 @@ std::optional<PlainHttpReply> RunPlainHttpGet(const PlainHttpGet &request)
 {
     if (request.url.scheme() != QLatin1String("http") || request.url.host().isEmpty())
         return std::nullopt;
-    const bool viaHttpProxy = isHttpProxy(request.proxy);
+    const bool viaHttpProxy = IsHttpProxy(request.proxy);
     const QString host = viaHttpProxy ? request.proxy.hostName() : request.url.host();
     const quint16 port = viaHttpProxy ? request.proxy.port() : quint16(request.url.port(80));
 

@@ -34,6 +34,9 @@ struct PlainHttpReply
     QByteArray body;
 };
 
+// An HTTP proxy (plain or caching), which gets the whole address in the request line.
+bool IsHttpProxy(const QNetworkProxy &proxy);
+
 // Runs the GET. The reply whatever its status; nothing when no whole reply
 // arrived: no connection, a time-out, a broken or cut-off reply, a body
 // beyond maxBodyBytes. Redirects are not followed: their body is the reply.
