@@ -131,6 +131,12 @@ void MainTableView::setTableKind(TableKind kind)
     m_tableKind->setVisible(kind != TableKind::Overall);
 }
 
+void MainTableView::showMinusPointsMark(LeagueId league)
+{
+    // The deduction counts in the overall table alone.
+    m_minusPointsMark->setVisible(league == DeductionLeague && m_kind == TableKind::Overall);
+}
+
 void MainTableView::contextMenuEvent(QContextMenuEvent *event)
 {
     auto *menu = new QMenu(this);
@@ -219,7 +225,7 @@ void MainTableView::showLeague(LeagueId league, const Standings &table, const Zo
 {
     for (QLabel *logo : m_teamLogos)
         logo->hide();
-    m_minusPointsMark->setVisible(league == DeductionLeague);
+    showMinusPointsMark(league);
 
     for (int r = 0; r < RowCount; ++r) {
         const int club = table.clubAtRank(league, r + 1);
@@ -263,8 +269,7 @@ void MainTableView::showTable(LeagueId league, int16_t day, const Standings &now
 {
     if (m_noData)
         m_noData->hide();
-    // The deduction counts in the overall table alone.
-    m_minusPointsMark->setVisible(league == DeductionLeague && m_kind == TableKind::Overall);
+    showMinusPointsMark(league);
     for (int r = 0; r < RowCount; ++r) {
         const int club = now.clubAtRank(league, r + 1);
         if (club < 0)

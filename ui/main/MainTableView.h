@@ -92,6 +92,7 @@ private:
     void createRows();
     void createPictures();
     void createContextMenuActions();
+    void showMinusPointsMark(LeagueId league);
     // Controls are placed in window twips, so that rows and columns line up
     // with the rest of the window.
     QLabel *addWindowLabel(const QString &name, const QString &text, int left, int top, int width, int height);
