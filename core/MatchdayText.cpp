@@ -27,6 +27,13 @@ MatchdayListTexts MatchdayLists(const SeasonData &season, LeagueId league)
     return lists;
 }
 
+ResultBoxTexts ResultBoxesOf(const Match &match)
+{
+    if (!match.Played)
+        return {};
+    return {QString::number(match.HomeGoals), QString::number(match.AwayGoals)};
+}
+
 std::optional<int16_t> GoalsFromBox(const QString &text)
 {
     if (text.isEmpty() || text.size() > 4)

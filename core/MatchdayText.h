@@ -26,6 +26,15 @@ struct MatchdayListTexts
 };
 MatchdayListTexts MatchdayLists(const SeasonData &season, LeagueId league);
 
+// What the two result boxes of a match show: its goals when played, else
+// nothing.
+struct ResultBoxTexts
+{
+    QString home;
+    QString away;
+};
+ResultBoxTexts ResultBoxesOf(const Match &match);
+
 // The goals a result box stands for; nothing when it is empty or holds
 // anything but the digits 0-9.
 std::optional<int16_t> GoalsFromBox(const QString &text);

@@ -81,9 +81,8 @@ QStringList shownBoxes(const SeasonData &season, LeagueId league, int day)
 {
     QStringList boxes;
     for (int slot = 0; slot < MatchesPerMatchday(league); ++slot) {
-        const Match &match = season(slot, league, day);
-        boxes << (match.Played ? QString::number(match.HomeGoals) : QString())
-              << (match.Played ? QString::number(match.AwayGoals) : QString());
+        const ResultBoxTexts texts = ResultBoxesOf(season(slot, league, day));
+        boxes << texts.home << texts.away;
     }
     return boxes;
 }

@@ -160,10 +160,9 @@ void MatchdayView::showMatchday(const SeasonData &season, LeagueId league, int16
     for (int m = 0; m < matches; ++m) {
         const Match &match = season(m, league, day - 1);
         m_lines.append(MatchdayLine(match));
-        if (match.Played) {
-            m_boxTexts[2 * m] = QString::number(match.HomeGoals);
-            m_boxTexts[2 * m + 1] = QString::number(match.AwayGoals);
-        }
+        const ResultBoxTexts boxes = ResultBoxesOf(match);
+        m_boxTexts[2 * m] = boxes.home;
+        m_boxTexts[2 * m + 1] = boxes.away;
     }
     m_shownDay = matches > 0 ? day : 0;
     if (hasControls())
