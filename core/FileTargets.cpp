@@ -1,6 +1,7 @@
 #include "core/FileTargets.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace fux {
 
@@ -8,6 +9,16 @@ bool IsSpecialFile(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() && !info.isFile();
+}
+
+FileWriteResult WriteFileWhole(const QString &path, const QByteArray &bytes)
+{
+    if (IsSpecialFile(path))
+        return FileWriteResult::SpecialTarget;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return FileWriteResult::Failed;
+    return FileWriteResult::Written;
 }
 
 } // namespace fux

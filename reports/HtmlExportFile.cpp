@@ -4,7 +4,6 @@
 
 #include "core/FileTargets.h"
 
-#include <QSaveFile>
 
 namespace fux {
 
@@ -24,22 +23,22 @@ bool WriteHtmlExportFile(const QString &fileName, const QString &html, QString &
 
 bool WriteWholeFile(const QString &fileName, const QByteArray &bytes, QString &problem)
 {
-    // A device or pipe of that name would be replaced by a regular file.
-    if (IsSpecialFile(fileName)) {
+    switch (WriteFileWhole(fileName, bytes)) {
+    case FileWriteResult::Written:
+        return true;
+    case FileWriteResult::SpecialTarget:
+        // A device or pipe of that name would be replaced by a regular file.
         problem = QStringLiteral("\"") + fileName
                   + QStringLiteral("\" ist keine gewöhnliche Datei und wird nicht überschrieben. Bitte wählen Sie "
                                    "einen anderen Dateinamen.");
         return false;
-    }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
+    case FileWriteResult::Failed:
         problem = QStringLiteral("Die Datei \"") + fileName
                   + QStringLiteral("\" konnte nicht geschrieben werden.\r\n\r\nBitte prüfen Sie, ob der Ordner "
                                    "existiert, ob Sie dort schreiben dürfen und ob genug Speicherplatz frei ist.");
         return false;
     }
-    return true;
+    return false;
 }
 
 } // namespace fux

@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <algorithm>
 
@@ -224,19 +223,18 @@ bool ExportDataFile(SettingsStore &store, Prompts &prompts, const QString &path)
     }
     // A device, pipe or folder of that name would be replaced by a regular
     // file; a symbolic link to a regular file is written through.
-    if (IsSpecialFile(path)) {
+    switch (WriteFileWhole(path, content)) {
+    case FileWriteResult::Written:
+        prompts.message(ExportedText, MessageIcon::Information);
+        return true;
+    case FileWriteResult::SpecialTarget:
         prompts.message(SpecialTargetText, MessageIcon::Exclamation);
         return false;
-    }
-    // Written beside the target and renamed over it: an existing file is
-    // either the old one or the complete new one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    case FileWriteResult::Failed:
         prompts.message(WriteFailedText, MessageIcon::Exclamation);
         return false;
     }
-    prompts.message(ExportedText, MessageIcon::Information);
-    return true;
+    return false;
 }
 
 bool ImportDataFile(SettingsStore &store, Prompts &prompts, DataServerClient &client, Session &session,
