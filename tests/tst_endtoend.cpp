@@ -32,6 +32,7 @@ using fux::test::MainWindowRig;
 using fux::test::expectOffscreenDialogNotice;
 using fux::test::pdfText;
 using fux::test::simplifiedLines;
+using Cell = fux::ui::MainTableView::Cell;
 
 namespace {
 
@@ -64,13 +65,13 @@ QStringList shownTable(MainWindowRig &rig)
 {
     QStringList rows;
     for (int r = 0; r < ui::frmMain::RowCount; ++r) {
-        auto *team = rig.control<QLabel>(QStringLiteral("lblTeam_%1").arg(r));
-        if (!team || team->isHidden())
+        if (!rig.tableView().rowShown(r))
             continue;
         QStringList cells;
-        for (const char *column : {"lblTRank", "lblTeam", "lblTDays", "lblTWon", "lblTDraw", "lblTLost",
-                                   "lblTGoalPlus", "lblTGoalMinus", "lblTGoalDiff", "lblTPoints"})
-            cells << rig.control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(r))->text();
+        for (const Cell column : {Cell::lblTRank, Cell::lblTeam, Cell::lblTDays, Cell::lblTWon, Cell::lblTDraw,
+                                  Cell::lblTLost, Cell::lblTGoalPlus, Cell::lblTGoalMinus, Cell::lblTGoalDiff,
+                                  Cell::lblTPoints})
+            cells << rig.cellText(r, column);
         rows << cells.join(QLatin1Char(' '));
     }
     return rows;
@@ -191,8 +192,8 @@ void EndToEndTest::firstStartShowsTheLeague()
     const QList<FinalRow> published = publishedFinalTable(0);
     QCOMPARE(published.size(), 18);
     for (int r = 0; r < 18; ++r) {
-        QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_%1").arg(r))->text(), published[r].name);
-        QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTPoints_%1").arg(r))->text(), published[r].points);
+        QCOMPARE(rig.cellText(r, Cell::lblTeam), published[r].name);
+        QCOMPARE(rig.cellText(r, Cell::lblTPoints), published[r].points);
     }
     QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_0"))->currentText().left(13),
              QStringLiteral("34. Spieltag "));
@@ -300,8 +301,8 @@ void EndToEndTest::printTableAndMatchdayToPdf()
     QCOMPARE(table.value(2), QStringLiteral("MANNSCHAFT SP S U N TORE DIFF PKT"));
     const QStringList shown = shownTable(rig);
     for (int r = 0; r < shown.size(); ++r) {
-        const QString team = rig.control<QLabel>(QStringLiteral("lblTeam_%1").arg(r))->text();
-        const QString points = rig.control<QLabel>(QStringLiteral("lblTPoints_%1").arg(r))->text();
+        const QString team = rig.cellText(r, Cell::lblTeam);
+        const QString points = rig.cellText(r, Cell::lblTPoints);
         QVERIFY2(table.value(3 + r).contains(team) && table.value(3 + r).endsWith(QLatin1Char(' ') + points),
                  qPrintable(table.value(3 + r)));
     }
@@ -354,7 +355,7 @@ void EndToEndTest::htmlAndDataFileExportImportIntoSecondStore()
         const QString text = fromWindows1252(bytes);
         qsizetype at = 0;
         for (int r = 0; r < tableOfFirst.size(); ++r) {
-            const QString team = rig.control<QLabel>(QStringLiteral("lblTeam_%1").arg(r))->text();
+            const QString team = rig.cellText(r, Cell::lblTeam);
             at = text.indexOf(team, at);
             QVERIFY2(at >= 0, qPrintable(team));
         }
@@ -453,7 +454,7 @@ void EndToEndTest::statisticsOfTheShownLeague()
     start(rig);
     rig.control<QComboBox>(QStringLiteral("cmbLiga_1"))->setCurrentIndex(league);
     QCOMPARE(rig.session().currentLeague(), league);
-    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_0"))->text(), rig.session().table()(league, rig.session().table().clubAtRank(league, 1)).Name);
+    QCOMPARE(rig.cellText(0, Cell::lblTeam), rig.session().table()(league, rig.session().table().clubAtRank(league, 1)).Name);
     QCOMPARE(rig.control<QLabel>(QStringLiteral("lblMinusPoints"))->isVisible(), league == 1);
     QCOMPARE(rig.setting(SettingsSection::Start, QStringLiteral("liga")), QString::number(league));
     rig.setSetting(SettingsSection::HTML, QStringLiteral("fav%1").arg(league), QStringLiteral("3"));

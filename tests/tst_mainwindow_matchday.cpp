@@ -26,6 +26,7 @@
 
 using namespace fux;
 using fux::test::MainWindowRig;
+using Cell = fux::ui::MainTableView::Cell;
 
 namespace {
 
@@ -137,8 +138,8 @@ void MainWindowMatchdayTest::resultEntrySurvivesRestart()
     Standings expected;
     int16_t shownDay = int16_t(day);
     CalcTable(rig.session().season(), expected, 0, shownDay, rig.session().today());
-    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_0"))->text(), expected(0, expected.clubAtRank(0, 1)).Name);
-    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTDays_0"))->text(),
+    QCOMPARE(rig.cellText(0, Cell::lblTeam), expected(0, expected.clubAtRank(0, 1)).Name);
+    QCOMPARE(rig.cellText(0, Cell::lblTDays),
              QString::number(expected(0, expected.clubAtRank(0, 1)).Played));
 
     rig.server.stop();

@@ -260,17 +260,16 @@ void MainWindowPartsTest::tableViewShowsTheFigures()
     view.showLeague(0, table, LeagueZoneColours());
     view.showTable(0, 1, table, Standings());
 
-    auto text = [&view](const char *name, int row) {
-        return view.findChild<QLabel *>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(row))->text();
-    };
-    QCOMPARE(text("lblTeam", 0), ClubName(0, 0));
-    QCOMPARE(text("lblTPoints", 0), QStringLiteral("3"));
-    QCOMPARE(text("lblTGoalDiff", 0), QStringLiteral("1"));
-    QCOMPARE(text("lblTeam", 17), ClubName(0, 1));
-    for (int row = 0; row < 18; ++row)
-        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("imgDiff_%1").arg(row))->property("rankChange").toInt(),
-                 int(RankChange::Same));
-    QVERIFY(view.findChild<QLabel *>(QStringLiteral("lblLineBack_18"))->isHidden());
+    using Cell = MainTableView::Cell;
+    QCOMPARE(view.cellText(0, Cell::lblTeam), ClubName(0, 0));
+    QCOMPARE(view.cellText(0, Cell::lblTPoints), QStringLiteral("3"));
+    QCOMPARE(view.cellText(0, Cell::lblTGoalDiff), QStringLiteral("1"));
+    QCOMPARE(view.cellText(17, Cell::lblTeam), ClubName(0, 1));
+    for (int row = 0; row < 18; ++row) {
+        QVERIFY(view.rowShown(row));
+        QCOMPARE(view.rankChange(row), RankChange::Same);
+    }
+    QVERIFY(!view.rowShown(18));
     QVERIFY(view.findChild<QLabel *>(QStringLiteral("lblMinusPoints"))->isHidden());
 
     view.moveRowMarker(4);
@@ -339,8 +338,8 @@ void MainWindowPartsTest::tableViewSaysWhenThereIsNoData()
     QVERIFY(notice && notice->isVisible());
     QVERIFY(view.showsNoData());
     QCOMPARE(notice->text(), QStringLiteral("Keine Daten für diese Liga"));
-    QVERIFY(notice->geometry().contains(view.findChild<QLabel *>(QStringLiteral("lblLineBack_0"))->geometry()));
-    QVERIFY(notice->geometry().contains(view.findChild<QLabel *>(QStringLiteral("lblLineBack_19"))->geometry()));
+    QVERIFY(notice->geometry().contains(MainTableView::bandRect(0)));
+    QVERIFY(notice->geometry().contains(MainTableView::bandRect(19)));
 
     view.showLeague(0, table, LeagueZoneColours());
     view.showTable(0, 1, table, Standings());

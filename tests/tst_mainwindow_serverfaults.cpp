@@ -21,6 +21,7 @@ using fux::test::MainWindowRig;
 using fux::test::ScriptedHttpServer;
 using fux::test::ScriptedReply;
 using fux::test::ScriptedRequest;
+using Cell = fux::ui::MainTableView::Cell;
 
 namespace {
 
@@ -110,8 +111,8 @@ void verifyOneLeagueShown(MainWindowRig &rig, LeagueId league)
     CalcTable(rig.session().season(), expected, league, day, rig.session().today());
     for (int row = 0; row < TeamCount(league); ++row) {
         const int club = expected.clubAtRank(league, row + 1);
-        QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_%1").arg(row))->text(), expected(league, club).Name);
-        QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTPoints_%1").arg(row))->text(),
+        QCOMPARE(rig.cellText(row, Cell::lblTeam), expected(league, club).Name);
+        QCOMPARE(rig.cellText(row, Cell::lblTPoints),
                  QString::number(expected(league, club).Points));
     }
 }

@@ -19,6 +19,7 @@
 
 using namespace fux;
 using fux::test::MainWindowRig;
+using Cell = fux::ui::MainTableView::Cell;
 
 namespace {
 
@@ -105,8 +106,8 @@ void MainWindowStartupTest::firstStartDownloadsEveryLeague()
     CalcTable(rig.session().season(), expected, 0, day, rig.session().today());
     for (int row = 0; row < 18; ++row) {
         const int club = expected.clubAtRank(0, row + 1);
-        QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_%1").arg(row))->text(), expected(0, club).Name);
-        QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTPoints_%1").arg(row))->text(),
+        QCOMPARE(rig.cellText(row, Cell::lblTeam), expected(0, club).Name);
+        QCOMPARE(rig.cellText(row, Cell::lblTPoints),
                  QString::number(expected(0, club).Points));
     }
     QCOMPARE(window.windowTitle(), QStringLiteral("FUX 08/09 v2.0.0"));
@@ -140,7 +141,7 @@ void MainWindowStartupTest::storedLeagueIsShown()
     QCOMPARE(rig.session().currentLeague(), shown);
     QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbLiga_0"))->currentIndex(), shown);
     QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbLiga_1"))->currentIndex(), shown);
-    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_0"))->text(),
+    QCOMPARE(rig.cellText(0, Cell::lblTeam),
              rig.session().table()(shown, rig.session().table().clubAtRank(shown, 1)).Name);
     QCOMPARE(rig.setting(SettingsSection::Start, QStringLiteral("liga")), stored);
 }
@@ -242,7 +243,7 @@ void MainWindowStartupTest::versionCheckUnreachable()
     QCOMPARE(rig.prompts.shown.first().icon, MessageIcon::Exclamation);
     QCOMPARE(rig.prompts.shown.size(), 1);
     QCOMPARE(rig.updateWindowsShown, 0);
-    QVERIFY(!rig.control<QLabel>(QStringLiteral("lblTeam_0"))->text().isEmpty());
+    QVERIFY(!rig.cellText(0, Cell::lblTeam).isEmpty());
 }
 
 void MainWindowStartupTest::firstAutomaticDownloadFailing()
@@ -254,7 +255,7 @@ void MainWindowStartupTest::firstAutomaticDownloadFailing()
     QString cached[LeagueCount];
     for (LeagueId league = 0; league < LeagueCount; ++league)
         cached[league] = rig.setting(SettingsSection::Data, cacheKey(league));
-    const QString shownFirst = rig.control<QLabel>(QStringLiteral("lblTeam_0"))->text();
+    const QString shownFirst = rig.cellText(0, Cell::lblTeam);
     rig.server.stop();
     // A server that answers the news but reports itself overloaded for league data.
     test::ScriptedHttpServer server;
@@ -277,9 +278,9 @@ void MainWindowStartupTest::firstAutomaticDownloadFailing()
     QVERIFY(window.isOffline());
     for (LeagueId league = 0; league < LeagueCount; ++league)
         QCOMPARE(rig.setting(SettingsSection::Data, cacheKey(league)), cached[league]);
-    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_0"))->text(), shownFirst);
+    QCOMPARE(rig.cellText(0, Cell::lblTeam), shownFirst);
     rig.control<QComboBox>(QStringLiteral("cmbLiga_1"))->setCurrentIndex(5);
-    QVERIFY(!rig.control<QLabel>(QStringLiteral("lblTeam_0"))->text().isEmpty());
+    QVERIFY(!rig.cellText(0, Cell::lblTeam).isEmpty());
     QVERIFY(rig.session().season()(0, 5, 0).Played);
 }
 

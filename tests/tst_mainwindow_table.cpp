@@ -17,6 +17,7 @@ using namespace fux;
 using fux::test::MainWindowRig;
 using fux::test::hoverOver;
 using fux::test::positionInWindow;
+using Cell = fux::ui::MainTableView::Cell;
 
 namespace {
 
@@ -56,6 +57,29 @@ struct Span
     int left = 0;
     int right = -1;
 };
+
+// The ink of a table cell: what differs from its row's band.
+Span inkSpan(ui::MainTableView &view, int row, Cell cell)
+{
+    const QRect area = ui::MainTableView::cellRect(row, cell);
+    // The view's own painting, without the marks that lie over it.
+    const qreal ratio = view.devicePixelRatioF();
+    QImage shown(area.size() * ratio, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    view.render(&shown, QPoint(), QRegion(area), QWidget::DrawWindowBackground);
+    const QRgb band = view.rowBand(row).rgb();
+    Span span{shown.width(), -1};
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != band) {
+                span.left = std::min(span.left, x);
+                span.right = std::max(span.right, x);
+            }
+        }
+    }
+    const int offset = view.mapTo(view.window(), area.topLeft()).x();
+    return {offset + int(span.left / ratio), offset + int(span.right / ratio)};
+}
 
 Span inkSpan(QLabel *label)
 {
@@ -112,9 +136,8 @@ void MainWindowTableTest::rankChangePictures()
         const int club = now.clubAtRank(0, row + 1);
         const RankChange expected = day == 1 ? RankChange::Same
                                              : RankChangeOf(int16_t(day), now(0, club).Rank, before(0, club).Rank);
-        auto *picture = rig.control<QLabel>(QStringLiteral("imgDiff_%1").arg(row));
-        QCOMPARE(picture->property("rankChange").toInt(), int(expected));
-        QVERIFY(!picture->pixmap().isNull());
+        QCOMPARE(rig.tableView().rankChange(row), expected);
+        QVERIFY(rig.tableView().rowShown(row));
         ups += expected == RankChange::Up ? 1 : 0;
         downs += expected == RankChange::Down ? 1 : 0;
     }
@@ -175,11 +198,13 @@ void MainWindowTableTest::deductionMarker()
         return;
     const int row = tableAfter(rig, 1, int16_t(day))(1, 9).Rank - 1;
     QCOMPARE(positionInWindow(marker).y(), ui::twips(ui::frmMain::rowTopTwips(row)));
-    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblTeam_%1").arg(row))->text(), QStringLiteral("TuS Koblenz"));
-    QCOMPARE(positionInWindow(rig.control<QLabel>(QStringLiteral("imgTeam_29"))).y(), positionInWindow(marker).y());
+    QCOMPARE(rig.cellText(row, Cell::lblTeam), QStringLiteral("TuS Koblenz"));
+    ui::MainTableView &view = rig.tableView();
+    QCOMPARE(view.logoRow(29), row);
+    QCOMPARE(view.mapTo(&window, view.logoRect(29).topLeft()).y(), positionInWindow(marker).y());
 
     // The star follows its points closely and keeps clear of "<-  10. Spieltag" beside the table.
-    const Span points = inkSpan(rig.control<QLabel>(QStringLiteral("lblTPoints_%1").arg(row)));
+    const Span points = inkSpan(view, row, Cell::lblTPoints);
     const Span star = inkSpan(marker);
     const Span matchday = inkSpan(rig.control<QLabel>(QStringLiteral("lblCurDay")));
     QVERIFY(points.left < points.right && star.left <= star.right && matchday.left < matchday.right);
@@ -208,21 +233,25 @@ void MainWindowTableTest::rowsOfTheLeague()
     ui::frmMain &window = rig.start();
     rig.control<QComboBox>(QStringLiteral("cmbLiga_1"))->setCurrentIndex(league);
 
-    for (int row = 0; row < 20; ++row) {
-        for (const char *name : {"lblLineBack", "lblTeam", "lblTPoints", "lblTRank", "imgDiff", "Label14"})
-            QCOMPARE(rig.control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(row))->isVisibleTo(&window),
-                     row < rows);
-    }
+    ui::MainTableView &view = rig.tableView();
+    for (int row = 0; row < 20; ++row)
+        QCOMPARE(view.rowShown(row), row < rows);
     int logos = 0;
-    for (int image = 0; image < 120; ++image) {
-        auto *logo = rig.control<QLabel>(QStringLiteral("imgTeam_%1").arg(image));
-        if (!logo->isVisibleTo(&window))
+    for (int image = 0; image < ui::MainTableView::LogoCount; ++image) {
+        if (view.logoRow(image) < 0)
             continue;
         QCOMPARE(image / 20, league);
-        QCOMPARE(positionInWindow(logo).x(), ui::twips(600));
-        logos += logo->pixmap().isNull() ? 0 : 1;
+        QCOMPARE(view.mapTo(&window, view.logoRect(image).topLeft()).x(), ui::twips(600));
+        logos += view.logoHasPicture(image) ? 1 : 0;
     }
     QCOMPARE(logos, rows);
+
+    // What shows is what is painted: the band of a shown row, the window behind a hidden one.
+    const QImage shown = view.grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const QPoint lastBand = ui::MainTableView::bandRect(19).topLeft() + QPoint(1, 1);
+    const QColor painted = shown.pixelColor(lastBand * ratio);
+    QCOMPARE(painted == view.rowBand(19), rows == 20);
 }
 
 void MainWindowTableTest::figuresAndBands()
@@ -237,24 +266,22 @@ void MainWindowTableTest::figuresAndBands()
     bool negative = false;
     for (int row = 0; row < 18; ++row) {
         const StandingRow &entry = table(0, table.clubAtRank(0, row + 1));
-        auto text = [&](const char *name) {
-            return rig.control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(row))->text();
-        };
-        QCOMPARE(text("lblTRank"), QString::number(row + 1));
-        QCOMPARE(text("lblTDays"), QString::number(entry.Played));
-        QCOMPARE(text("lblTWon"), QString::number(entry.Won));
-        QCOMPARE(text("lblTDraw"), QString::number(entry.Drawn));
-        QCOMPARE(text("lblTLost"), QString::number(entry.Lost));
-        QCOMPARE(text("lblTGoalPlus"), QString::number(entry.GoalsFor));
-        QCOMPARE(text("Label14"), QStringLiteral(":"));
-        QCOMPARE(text("lblTGoalMinus"), QString::number(entry.GoalsAgainst));
-        QCOMPARE(text("lblTGoalDiff"), QString::number(entry.GoalDiff));
-        negative = negative || text("lblTGoalDiff").startsWith(QLatin1Char('-'));
-        const QColor band = rig.control<QLabel>(QStringLiteral("lblLineBack_%1").arg(row))->palette().color(QPalette::Window);
+        auto text = [&](Cell cell) { return rig.cellText(row, cell); };
+        QCOMPARE(text(Cell::lblTRank), QString::number(row + 1));
+        QCOMPARE(text(Cell::lblTDays), QString::number(entry.Played));
+        QCOMPARE(text(Cell::lblTWon), QString::number(entry.Won));
+        QCOMPARE(text(Cell::lblTDraw), QString::number(entry.Drawn));
+        QCOMPARE(text(Cell::lblTLost), QString::number(entry.Lost));
+        QCOMPARE(text(Cell::lblTGoalPlus), QString::number(entry.GoalsFor));
+        QCOMPARE(text(Cell::Label14), QStringLiteral(":"));
+        QCOMPARE(text(Cell::lblTGoalMinus), QString::number(entry.GoalsAgainst));
+        QCOMPARE(text(Cell::lblTGoalDiff), QString::number(entry.GoalDiff));
+        negative = negative || text(Cell::lblTGoalDiff).startsWith(QLatin1Char('-'));
+        const QColor band = rig.tableView().rowBand(row);
         QCOMPARE(band, ColourFromNumber(ColourNumber(LeagueZoneColours()(0, row))));
     }
     QVERIFY(negative);
-    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblLineBack_0"))->palette().color(QPalette::Window),
+    QCOMPARE(rig.tableView().rowBand(0),
              QColor(0xFF, 0xEF, 0xAF));
 }
 
@@ -278,31 +305,38 @@ void MainWindowTableTest::showCurrentTableCommand()
 
 void MainWindowTableTest::hoverMarker_data()
 {
-    QTest::addColumn<QString>("control");
+    // Where the pointer goes, in the table view; the row the marker ends on, or -1 where it stays.
+    using View = ui::MainTableView;
+    QTest::addColumn<QPoint>("point");
     QTest::addColumn<int>("row");
-    QTest::newRow("team name of row 5") << QStringLiteral("lblTeam_5") << 5;
-    QTest::newRow("points of row 0") << QStringLiteral("lblTPoints_0") << 0;
-    QTest::newRow("band of row 17") << QStringLiteral("lblLineBack_17") << 17;
-    QTest::newRow("rank-change picture of row 9") << QStringLiteral("imgDiff_9") << 9;
+    QTest::newRow("team name of row 5") << View::cellRect(5, Cell::lblTeam).center() << 5;
+    QTest::newRow("points of row 0") << View::cellRect(0, Cell::lblTPoints).center() << 0;
+    QTest::newRow("band of row 17") << View::bandRect(17).topLeft() + QPoint(1, 1) << 17;
+    QTest::newRow("rank-change picture of row 9") << View::rankChangeRect(9).center() << 9;
+    QTest::newRow("\":\" of row 6") << View::cellRect(6, Cell::Label14).center() << -1;
+    QTest::newRow("logo of row 2") << View::logoRectOnRow(2).center() << -1;
+    QTest::newRow("gap below row 4") << QPoint(View::bandRect(4).center().x(), View::bandRect(4).bottom() + 2) << -1;
 }
 
 void MainWindowTableTest::hoverMarker()
 {
-    // The pointer over a row's control moves the marker onto that row; it stays when the pointer leaves.
-    QFETCH(QString, control);
+    // The pointer over a row's band, texts or picture moves the marker onto that row; it stays when the pointer leaves.
+    QFETCH(QPoint, point);
     QFETCH(int, row);
     MainWindowRig rig;
     QVERIFY2(rig.startServer(), qPrintable(rig.serverError));
     ui::frmMain &window = rig.start();
     auto *marker = rig.control<QFrame>(QStringLiteral("Shape1"));
-    window.MoveRowMarker(row == 0 ? 3 : 0);
+    const int start = row == 0 ? 3 : 0;
+    window.MoveRowMarker(start);
 
-    hoverOver(rig.control<QWidget>(control));
-    QCOMPARE(positionInWindow(marker).y(), ui::twips(ui::frmMain::rowTopTwips(row)));
+    hoverOver(&rig.tableView(), point);
+    const int expected = row < 0 ? start : row;
+    QCOMPARE(positionInWindow(marker).y(), ui::twips(ui::frmMain::rowTopTwips(expected)));
     QCOMPARE(marker->height(), ui::twips(285));
 
     hoverOver(&window);
-    QCOMPARE(positionInWindow(marker).y(), ui::twips(ui::frmMain::rowTopTwips(row)));
+    QCOMPARE(positionInWindow(marker).y(), ui::twips(ui::frmMain::rowTopTwips(expected)));
 }
 
 QTEST_MAIN(MainWindowTableTest)

@@ -25,6 +25,7 @@
 
 using namespace fux;
 using fux::test::MainWindowRig;
+using Cell = fux::ui::MainTableView::Cell;
 
 namespace {
 
@@ -41,9 +42,10 @@ QMenu *shownMenu()
 // Opens the table's context menu over the first row's club name and picks the entry named text.
 void chooseFromTableMenu(MainWindowRig &rig, const QString &text)
 {
-    QLabel *team = rig.control<QLabel>(QStringLiteral("lblTeam_0"));
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), team->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(team, &event);
+    ui::MainTableView &view = rig.tableView();
+    const QPoint overClub = ui::MainTableView::cellRect(0, Cell::lblTeam).topLeft() + QPoint(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, overClub, view.mapToGlobal(overClub));
+    QApplication::sendEvent(&view, &event);
     QMenu *menu = shownMenu();
     QVERIFY(menu);
     for (QAction *action : menu->actions()) {
@@ -54,11 +56,6 @@ void chooseFromTableMenu(MainWindowRig &rig, const QString &text)
         }
     }
     QFAIL(qPrintable(QStringLiteral("no menu entry \"%1\"").arg(text)));
-}
-
-QString rowText(MainWindowRig &rig, const char *name, int row)
-{
-    return rig.control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(row))->text();
 }
 
 } // namespace
@@ -97,9 +94,9 @@ void MainWindowTableKindsTest::menuChoosesTheKind()
     const Standings table = StandingsOfKind(rig.session().season(), 20, 1, kind);
     for (int row = 0; row < TeamCount(1); ++row) {
         const StandingRow &entry = table(1, table.clubAtRank(1, row + 1));
-        QCOMPARE(rowText(rig, "lblTeam", row), entry.Name);
-        QCOMPARE(rowText(rig, "lblTDays", row), QString::number(entry.Played));
-        QCOMPARE(rowText(rig, "lblTPoints", row), QString::number(entry.Points));
+        QCOMPARE(rig.cellText(row, Cell::lblTeam), entry.Name);
+        QCOMPARE(rig.cellText(row, Cell::lblTDays), QString::number(entry.Played));
+        QCOMPARE(rig.cellText(row, Cell::lblTPoints), QString::number(entry.Points));
     }
     QLabel *label = rig.control<QLabel>(QStringLiteral("lblTableKind"));
     QCOMPARE(label->isVisible(), kind != TableKind::Overall);

@@ -6,6 +6,7 @@
 #include "testsupport/DataServerProcess.h"
 #include "testsupport/RecordingPrompts.h"
 #include "testsupport/TestEnvironment.h"
+#include "ui/main/MainTableView.h"
 #include "ui/main/frmMain.h"
 
 #include <QDate>
@@ -54,6 +55,9 @@ public:
     DataServerClient &client() { return *m_client; }
     template<typename T>
     T *control(const QString &name) const { return m_window->findChild<T *>(name); }
+    ui::MainTableView &tableView() const { return *m_window->findChild<ui::MainTableView *>(); }
+    // The text the table shows in cell of row.
+    QString cellText(int row, ui::MainTableView::Cell cell) const { return tableView().cellText(row, cell); }
 
     QDate today;
     TemporaryConfigHome home;
@@ -77,7 +81,7 @@ private:
 };
 
 // Sends widget a mouse move without a button, as the pointer passing over it.
-void hoverOver(QWidget *widget);
+void hoverOver(QWidget *widget, QPoint point = QPoint(3, 3));
 
 // Where control's top left corner lies in its window, in pixels: the window's
 // parts hold their controls in their own coordinates.

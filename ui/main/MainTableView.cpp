@@ -13,6 +13,9 @@
 #include <QMenu>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 
 namespace fux::ui {
 
@@ -41,6 +44,23 @@ const Column GoalMinusColumn{5535, 345, Qt::AlignLeft | Qt::AlignVCenter};
 const Column DiffColumn{5880, 420, Qt::AlignCenter};
 const Column PointsColumn{6300, 405, Qt::AlignCenter};
 
+// Each cell's column, in the order of MainTableView::Cell.
+const Column CellColumns[MainTableView::CellCount] = {RankColumn,     TeamColumn,     DaysColumn,  WonColumn,
+                                                      DrawColumn,     LostColumn,     GoalPlusColumn, ColonColumn,
+                                                      GoalMinusColumn, DiffColumn,    PointsColumn};
+
+// The logo column, in window twips.
+constexpr int LogoLeft = 600;
+// The rank-change picture, in window twips from its row's top.
+constexpr int RankChangeLeft = 165;
+constexpr int RankChangeDown = 68;
+constexpr int RankChangeSize = 150;
+
+QRect viewTwipsRect(int left, int top, int width, int height)
+{
+    return twipsRect(left - MainTableView::Left, top - MainTableView::Top, width, height);
+}
+
 } // namespace
 
 MainTableView::MainTableView(QWidget *parent)
@@ -49,9 +69,14 @@ MainTableView::MainTableView(QWidget *parent)
     // The gaps between the rows are the window's free area: moves over them
     // go on to the window.
     setMouseTracking(true);
+    m_logoRows.fill(-1);
+    m_boldFont = font();
+    m_boldFont.setBold(true);
+    for (int r = 0; r < RowCount; ++r)
+        m_rows[r].texts[int(Cell::Label14)] = QStringLiteral(":");
     createHeader();
-    createRows();
-    createPictures();
+    paintRankChangePictures();
+    createMarks();
     createContextMenuActions();
 }
 
@@ -80,14 +105,12 @@ void MainTableView::createHeader()
         {"DIFF", "Tordifferenz", DiffColumn},
         {"PKT", "Punkte", PointsColumn},
     };
-    QFont headerFont = font();
-    headerFont.setBold(true);
     for (int i = 0; i < int(std::size(headers)); ++i) {
         const Header &h = headers[i];
         QLabel *label = addWindowLabel(indexedName("Label6", i), QString::fromUtf8(h.caption), h.column.left, Top,
                                        h.column.width, HeaderHeight);
         label->setAlignment(h.column.align);
-        label->setFont(headerFont);
+        label->setFont(m_boldFont);
         if (h.toolTip)
             label->setToolTip(QString::fromUtf8(h.toolTip));
         m_headerLabels[i] = label;
@@ -149,58 +172,8 @@ void MainTableView::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
-void MainTableView::createRows()
+void MainTableView::createMarks()
 {
-    QFont pointsFont = font();
-    pointsFont.setBold(true);
-    for (int r = 0; r < RowCount; ++r) {
-        TableRow &row = m_rows[r];
-        const int top = TableRowTop(r);
-        row.lineBack = addWindowLabel(indexedName("lblLineBack", r), QString(), TableLeft, top, TableWidth,
-                                      RowHeight);
-        row.lineBack->setAutoFillBackground(true);
-        auto cell = [&](const char *name, const Column &column, const QString &text = {}) {
-            QLabel *label = addWindowLabel(indexedName(name, r), text, column.left, top, column.width, RowHeight);
-            label->setAlignment(column.align);
-            label->setTextFormat(Qt::PlainText);
-            return label;
-        };
-        row.rank = cell("lblTRank", RankColumn);
-        row.team = cell("lblTeam", TeamColumn);
-        row.days = cell("lblTDays", DaysColumn);
-        row.won = cell("lblTWon", WonColumn);
-        row.draw = cell("lblTDraw", DrawColumn);
-        row.lost = cell("lblTLost", LostColumn);
-        row.goalPlus = cell("lblTGoalPlus", GoalPlusColumn);
-        row.colon = cell("Label14", ColonColumn, QStringLiteral(":"));
-        row.goalMinus = cell("lblTGoalMinus", GoalMinusColumn);
-        row.goalDiff = cell("lblTGoalDiff", DiffColumn);
-        row.points = cell("lblTPoints", PointsColumn);
-        row.points->setFont(pointsFont);
-        row.diff = addWindowLabel(indexedName("imgDiff", r), QString(), 165, top + 68, 150, 150);
-        for (QLabel *label : row.hoverControls())
-            trackMouse(label, this);
-    }
-}
-
-void MainTableView::createPictures()
-{
-    // Never shown: the rows' pictures are copied from these.
-    for (int i = 0; i < int(m_rankChangePictures.size()); ++i) {
-        m_rankChangePictures[i] = addLabel(this, indexedName("Image4", i), QString(), 0, 0, 150, 150);
-        m_rankChangePictures[i]->hide();
-    }
-    paintRankChangePictures();
-
-    for (int i = 0; i < int(m_teamLogos.size()); ++i) {
-        m_teamLogos[i] = addWindowLabel(indexedName("imgTeam", i), QString(), 600, TableRowTop(0), RowHeight,
-                                        RowHeight);
-        m_teamLogos[i]->setAlignment(Qt::AlignCenter);
-        m_teamLogos[i]->hide();
-    }
-
-    QFont pointsFont = font();
-    pointsFont.setBold(true);
     // Placed right after the points it marks (showTable): at the column's
     // edge it would stand as near to "<-  34. Spieltag" beside the table as
     // to its points and read as part of that.
@@ -210,7 +183,7 @@ void MainTableView::createPictures()
     QPalette red = m_minusPointsMark->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     m_minusPointsMark->setPalette(red);
-    m_minusPointsMark->setFont(pointsFont);
+    m_minusPointsMark->setFont(m_boldFont);
     m_minusPointsMark->hide();
 
     m_rowMarker = new QFrame(this);
@@ -223,24 +196,19 @@ void MainTableView::createPictures()
 
 void MainTableView::showLeague(LeagueId league, const Standings &table, const ZoneColourTable &zones)
 {
-    for (QLabel *logo : m_teamLogos)
-        logo->hide();
+    m_logoRows.fill(-1);
     showMinusPointsMark(league);
 
     for (int r = 0; r < RowCount; ++r) {
         const int club = table.clubAtRank(league, r + 1);
         if (club < 0)
             continue;
-        showTeamLogo(league, r, r);
-        const TableRow &row = m_rows[r];
-        QPalette band = row.lineBack->palette();
-        band.setColor(QPalette::Window, ColourFromNumber(ColourNumber(zones(league, r))));
-        row.lineBack->setPalette(band);
-        const bool named = !table(league, club).Name.isEmpty();
-        for (QLabel *label : row.hoverControls())
-            label->setVisible(named);
-        row.colon->setVisible(named);
+        placeLogo(league * ClubSlots + r, r);
+        TableRow &row = m_rows[r];
+        row.band = ColourFromNumber(ColourNumber(zones(league, r)));
+        row.shown = !table(league, club).Name.isEmpty();
     }
+    update();
 }
 
 void MainTableView::showNoData(const QString &text)
@@ -249,7 +217,6 @@ void MainTableView::showNoData(const QString &text)
         // Over the rows, the marker and the logos, in the window's colour.
         m_noData = addWindowLabel(QStringLiteral("lblNoData"), QString(), TableLeft, TableRowTop(0), TableWidth,
                                   TableRowTop(RowCount) - TableRowTop(0));
-        m_noData->setTextFormat(Qt::PlainText);
         m_noData->setWordWrap(true);
         m_noData->setAlignment(Qt::AlignCenter);
         m_noData->setMargin(twips(600));
@@ -275,58 +242,52 @@ void MainTableView::showTable(LeagueId league, int16_t day, const Standings &now
         if (club < 0)
             continue;
         const StandingRow &entry = now(league, club);
-        TableRow &row = m_rows[r];
-        row.rank->setText(QString::number(entry.Rank));
-        row.team->setText(entry.Name);
-        row.days->setText(QString::number(entry.Played));
-        row.won->setText(QString::number(entry.Won));
-        row.draw->setText(QString::number(entry.Drawn));
-        row.lost->setText(QString::number(entry.Lost));
-        row.goalPlus->setText(QString::number(entry.GoalsFor));
-        row.goalMinus->setText(QString::number(entry.GoalsAgainst));
-        row.goalDiff->setText(QString::number(entry.GoalDiff));
-        row.points->setText(QString::number(entry.Points));
+        std::array<QString, CellCount> &texts = m_rows[r].texts;
+        texts[int(Cell::lblTRank)] = QString::number(entry.Rank);
+        texts[int(Cell::lblTeam)] = entry.Name;
+        texts[int(Cell::lblTDays)] = QString::number(entry.Played);
+        texts[int(Cell::lblTWon)] = QString::number(entry.Won);
+        texts[int(Cell::lblTDraw)] = QString::number(entry.Drawn);
+        texts[int(Cell::lblTLost)] = QString::number(entry.Lost);
+        texts[int(Cell::lblTGoalPlus)] = QString::number(entry.GoalsFor);
+        texts[int(Cell::lblTGoalMinus)] = QString::number(entry.GoalsAgainst);
+        texts[int(Cell::lblTGoalDiff)] = QString::number(entry.GoalDiff);
+        texts[int(Cell::lblTPoints)] = QString::number(entry.Points);
 
-        showTeamLogo(league, club, r);
+        placeLogo(league * ClubSlots + club, r);
         if (PointDeduction(league, club) != 0) {
             // The points are centred in their column: the star follows their last digit.
-            const QLabel *points = row.points;
-            const int pointsEnd =
-                points->x() + (points->width() + QFontMetrics(points->font()).horizontalAdvance(points->text()) + 1) / 2;
+            const QRect points = cellRect(r, Cell::lblTPoints);
+            const int digits = QFontMetrics(m_boldFont).horizontalAdvance(texts[int(Cell::lblTPoints)]);
+            const int pointsEnd = points.x() + (points.width() + digits + 1) / 2;
             m_minusPointsMark->move(pointsEnd + 1, twips(TableRowTop(r) - Top));
         }
 
-        const RankChange change = day > 1 ? RankChangeOf(day, entry.Rank, before(league, club).Rank)
-                                          : RankChange::Same;
-        row.diff->setPixmap(m_rankChangePictures[int(change)]->pixmap());
-        row.diff->setProperty("rankChange", int(change));
+        m_rows[r].change = day > 1 ? RankChangeOf(day, entry.Rank, before(league, club).Rank) : RankChange::Same;
     }
+    update();
 }
 
-void MainTableView::showTeamLogo(LeagueId league, int club, int row)
+void MainTableView::placeLogo(int image, int row)
 {
-    const int image = league * ClubSlots + club;
-    ensureLogoPicture(image);
-    QLabel *logo = m_teamLogos[image];
-    logo->move(logo->x(), twips(TableRowTop(row) - Top));
-    logo->show();
+    m_logoRows[image] = row;
 }
 
-void MainTableView::ensureLogoPicture(int image)
+const QPixmap &MainTableView::logoPicture(int image)
 {
     // Badges are painted when their league is first shown, not at start-up.
-    if (m_logoPainted[image])
-        return;
-    m_logoPainted[image] = true;
-    const LeagueId league = image / ClubSlots;
-    const int club = image % ClubSlots;
-    if (ClubName(league, club).isEmpty())
-        return;
-    const qreal ratio = devicePixelRatioF();
-    const int size = twips(RowHeight);
-    QPixmap badge = QPixmap::fromImage(ClubBadge(league, club, qRound(size * ratio)));
-    badge.setDevicePixelRatio(ratio);
-    m_teamLogos[image]->setPixmap(badge);
+    if (!m_logoPainted[image]) {
+        m_logoPainted[image] = true;
+        const LeagueId league = image / ClubSlots;
+        const int club = image % ClubSlots;
+        if (!ClubName(league, club).isEmpty()) {
+            const qreal ratio = devicePixelRatioF();
+            QPixmap badge = QPixmap::fromImage(ClubBadge(league, club, qRound(twips(RowHeight) * ratio)));
+            badge.setDevicePixelRatio(ratio);
+            m_logoPictures[image] = badge;
+        }
+    }
+    return m_logoPictures[image];
 }
 
 void MainTableView::paintRankChangePictures()
@@ -336,27 +297,145 @@ void MainTableView::paintRankChangePictures()
     for (int i = 0; i < 3; ++i) {
         QPixmap picture = QPixmap::fromImage(RankChangeArrow(directions[i], qRound(10 * ratio)));
         picture.setDevicePixelRatio(ratio);
-        m_rankChangePictures[i]->setPixmap(picture);
+        m_rankChangePictures[i] = picture;
     }
 }
 
-int MainTableView::rowOfControl(QObject *watched) const
+QString MainTableView::cellText(int row, Cell cell) const
+{
+    return m_rows[row].texts[int(cell)];
+}
+
+QRect MainTableView::cellRect(int row, Cell cell)
+{
+    const Column &column = CellColumns[int(cell)];
+    return viewTwipsRect(column.left, TableRowTop(row), column.width, RowHeight);
+}
+
+QRect MainTableView::bandRect(int row)
+{
+    return viewTwipsRect(TableLeft, TableRowTop(row), TableWidth, RowHeight);
+}
+
+QRect MainTableView::rankChangeRect(int row)
+{
+    return viewTwipsRect(RankChangeLeft, TableRowTop(row) + RankChangeDown, RankChangeSize, RankChangeSize);
+}
+
+bool MainTableView::rowShown(int row) const
+{
+    return m_rows[row].shown;
+}
+
+QColor MainTableView::rowBand(int row) const
+{
+    return m_rows[row].band;
+}
+
+RankChange MainTableView::rankChange(int row) const
+{
+    return m_rows[row].change;
+}
+
+int MainTableView::logoRow(int image) const
+{
+    return m_logoRows[image];
+}
+
+QRect MainTableView::logoRectOnRow(int row)
+{
+    return viewTwipsRect(LogoLeft, TableRowTop(row), RowHeight, RowHeight);
+}
+
+QRect MainTableView::logoRect(int image) const
+{
+    return logoRectOnRow(std::max(m_logoRows[image], 0));
+}
+
+bool MainTableView::logoHasPicture(int image) const
+{
+    return !ClubName(image / ClubSlots, image % ClubSlots).isEmpty();
+}
+
+void MainTableView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (int r = 0; r < RowCount; ++r) {
+        if (m_rows[r].shown && event->rect().intersects(bandRect(r)))
+            paintRow(painter, r);
+    }
+    // The logos lie over the bands.
+    for (int image = 0; image < LogoCount; ++image) {
+        if (m_logoRows[image] < 0)
+            continue;
+        const QRect area = logoRect(image);
+        if (!event->rect().intersects(area))
+            continue;
+        const QPixmap &picture = logoPicture(image);
+        if (picture.isNull())
+            continue;
+        const QSize size = picture.deviceIndependentSize().toSize();
+        painter.drawPixmap(area.x() + (area.width() - size.width()) / 2,
+                           area.y() + (area.height() - size.height()) / 2, picture);
+    }
+}
+
+void MainTableView::paintRow(QPainter &painter, int row)
+{
+    const TableRow &entry = m_rows[row];
+    painter.fillRect(bandRect(row), entry.band);
+    for (int cell = 0; cell < CellCount; ++cell) {
+        paintText(painter, cellRect(row, Cell(cell)), CellColumns[cell].align, entry.texts[cell],
+                  cell == int(Cell::lblTPoints));
+    }
+    painter.drawPixmap(rankChangeRect(row).topLeft(), m_rankChangePictures[int(entry.change)]);
+}
+
+void MainTableView::paintText(QPainter &painter, const QRect &area, Qt::Alignment align, const QString &text,
+                              bool bold)
+{
+    if (text.isEmpty())
+        return;
+    const QFont &face = bold ? m_boldFont : font();
+    QHash<QString, QStaticText> &layouts = m_layouts[bold ? 1 : 0];
+    auto layout = layouts.find(text);
+    if (layout == layouts.end()) {
+        QStaticText prepared(text);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.setPerformanceHint(QStaticText::AggressiveCaching);
+        prepared.prepare(QTransform(), face);
+        layout = layouts.insert(text, prepared);
+    }
+    const QSizeF size = layout->size();
+    qreal x = area.x();
+    if (align & Qt::AlignRight)
+        x = area.x() + area.width() - size.width();
+    else if (align & Qt::AlignHCenter)
+        x = area.x() + (area.width() - size.width()) / 2;
+    const qreal y = area.y() + (area.height() - size.height()) / 2;
+    painter.setFont(face);
+    painter.drawStaticText(QPointF(x, y), *layout);
+}
+
+int MainTableView::rowAt(const QPoint &point) const
 {
     for (int r = 0; r < RowCount; ++r) {
-        const TableRow &row = m_rows[r];
-        if (watched == row.diff) {
-            // The picture's row is the band that holds it.
-            const int top = row.diff->y() * 15 + Top;
-            for (int band = 0; band < RowCount; ++band) {
-                if (top >= TableRowTop(band) && top < TableRowTop(band) + 360)
-                    return band;
-            }
+        if (!m_rows[r].shown)
+            continue;
+        // The picture's row is the band that holds it.
+        if (rankChangeRect(r).contains(point))
+            return r;
+        if (!bandRect(r).contains(point))
+            continue;
+        // The ":" between the goals passes the pointer on, as do the logos over the band.
+        if (cellRect(r, Cell::Label14).contains(point))
             return -1;
+        for (int image = 0; image < LogoCount; ++image) {
+            if (m_logoRows[image] >= 0 && logoRect(image).contains(point))
+                return -1;
         }
-        for (const QLabel *label : row.hoverControls()) {
-            if (watched == label)
-                return r;
-        }
+        return r;
     }
     return -1;
 }
@@ -368,16 +447,18 @@ void MainTableView::moveRowMarker(int row)
         m_rowMarker->move(m_rowMarker->x(), top);
 }
 
-bool MainTableView::eventFilter(QObject *watched, QEvent *event)
+void MainTableView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (event->type() == QEvent::MouseMove) {
-        const int row = rowOfControl(watched);
-        if (row >= 0) {
-            moveRowMarker(row);
-            return true;
-        }
+    // Moves that a mark or a header label passed on, and those over the gaps,
+    // go on to the window.
+    const QPoint point = event->position().toPoint();
+    const int row = childAt(point) ? -1 : rowAt(point);
+    if (row < 0) {
+        event->ignore();
+        return;
     }
-    return QWidget::eventFilter(watched, event);
+    moveRowMarker(row);
+    event->accept();
 }
 
 } // namespace fux::ui

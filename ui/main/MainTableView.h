@@ -4,6 +4,10 @@
 #include "core/MainWindowRules.h"
 #include "core/TableKind.h"
 
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
+#include <QStaticText>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -13,6 +17,7 @@ class QActionGroup;
 class QFrame;
 class QLabel;
 class QMenu;
+class QPainter;
 
 namespace fux {
 class Standings;
@@ -20,9 +25,11 @@ class Standings;
 
 namespace fux::ui {
 
-// The table of the shown league: the header line, twenty rows of rank, club
-// and figures, the club logos, the rank-change pictures, the marker that
-// follows the pointer over the rows and the minus-points mark.
+// The table of the shown league: the header line, then twenty rows of zone
+// band, rank, logo, club and figures with the rank-change picture, the marker
+// that follows the pointer over the rows and the minus-points mark. The rows
+// are painted by the view itself rather than made of a label per cell, which
+// keeps the window quick to build and to paint.
 class MainTableView final : public QWidget
 {
     Q_OBJECT
@@ -35,6 +42,12 @@ public:
     static constexpr int Width = 6705;
     static constexpr int Height = 7395;
     static constexpr int RowCount = 20;
+    static constexpr int LogoCount = LeagueCount * ClubSlots;
+
+    // The texts of a row, named after the columns they stand in.
+    enum class Cell { lblTRank, lblTeam, lblTDays, lblTWon, lblTDraw, lblTLost, lblTGoalPlus, Label14, lblTGoalMinus,
+                      lblTGoalDiff, lblTPoints };
+    static constexpr int CellCount = int(Cell::lblTPoints) + 1;
 
     explicit MainTableView(QWidget *parent = nullptr);
 
@@ -56,57 +69,66 @@ public:
     // The context menu's entries: the table kinds, then the results matrix.
     QList<QAction *> contextMenuActions() const;
 
+    // What the rows show, for whoever needs to read them back.
+    QString cellText(int row, Cell cell) const;
+    // Where a cell, the band or the rank-change picture of row stands in the view.
+    static QRect cellRect(int row, Cell cell);
+    static QRect bandRect(int row);
+    static QRect rankChangeRect(int row);
+    static QRect logoRectOnRow(int row);
+    // Whether row shows its band, texts and rank-change picture.
+    bool rowShown(int row) const;
+    QColor rowBand(int row) const;
+    RankChange rankChange(int row) const;
+    // The row logo image (league * ClubSlots + club) stands on, or -1 while hidden.
+    int logoRow(int image) const;
+    QRect logoRect(int image) const;
+    bool logoHasPicture(int image) const;
+
 signals:
     void tableKindChosen(fux::TableKind kind);
     void crossTableRequested();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     struct TableRow
     {
-        QLabel *lineBack = nullptr;
-        QLabel *rank = nullptr;
-        QLabel *team = nullptr;
-        QLabel *days = nullptr;
-        QLabel *won = nullptr;
-        QLabel *draw = nullptr;
-        QLabel *lost = nullptr;
-        QLabel *goalPlus = nullptr;
-        QLabel *colon = nullptr;
-        QLabel *goalMinus = nullptr;
-        QLabel *goalDiff = nullptr;
-        QLabel *points = nullptr;
-        QLabel *diff = nullptr;
-
-        // The row's controls that move the hover marker: all but the ":".
-        std::array<QLabel *, 12> hoverControls() const
-        {
-            return {lineBack, rank, team, days, won, draw, lost, goalPlus, goalMinus, goalDiff, points, diff};
-        }
+        std::array<QString, CellCount> texts;
+        QColor band;
+        RankChange change = RankChange::Same;
+        bool shown = false;
     };
 
     void createHeader();
-    void createRows();
-    void createPictures();
+    void createMarks();
     void createContextMenuActions();
     void showMinusPointsMark(LeagueId league);
     // Controls are placed in window twips, so that rows and columns line up
     // with the rest of the window.
     QLabel *addWindowLabel(const QString &name, const QString &text, int left, int top, int width, int height);
-    void showTeamLogo(LeagueId league, int club, int row);
-    void ensureLogoPicture(int image);
+    void placeLogo(int image, int row);
+    const QPixmap &logoPicture(int image);
     void paintRankChangePictures();
-    int rowOfControl(QObject *watched) const;
+    void paintRow(QPainter &painter, int row);
+    void paintText(QPainter &painter, const QRect &area, Qt::Alignment align, const QString &text, bool bold);
+    // The row whose band or rank-change picture is under point, or -1.
+    int rowAt(const QPoint &point) const;
+    void updateRow(int row);
 
     std::array<QLabel *, 9> m_headerLabels{};
     std::array<TableRow, RowCount> m_rows{};
-    std::array<QLabel *, LeagueCount * ClubSlots> m_teamLogos{};
-    std::array<bool, LeagueCount * ClubSlots> m_logoPainted{};
-    // Up, same, down: the pictures the rows' rank-change pictures are copied from.
-    std::array<QLabel *, 3> m_rankChangePictures{};
+    std::array<int, LogoCount> m_logoRows{};
+    std::array<QPixmap, LogoCount> m_logoPictures{};
+    std::array<bool, LogoCount> m_logoPainted{};
+    // Up, same, down: the pictures the rows' rank-change pictures show.
+    std::array<QPixmap, 3> m_rankChangePictures{};
+    // Laid out once per text and face: most figures recur from row to row.
+    std::array<QHash<QString, QStaticText>, 2> m_layouts;
+    QFont m_boldFont;
     QLabel *m_minusPointsMark = nullptr;
     QLabel *m_tableKind = nullptr;
     TableKind m_kind = TableKind::Overall;
