@@ -17,19 +17,42 @@ bool isLeague(LeagueId league)
 
 constexpr int FieldsPerRecord = 6;
 
-// The first six fields of a record, without allocating; false when it has
+// The first six fields of record, without allocating; false when it has
 // fewer. Fields beyond the sixth are not looked at.
 bool splitRecord(QStringView record, std::array<QStringView, FieldsPerRecord> &fields)
 {
-    qsizetype start = 0;
+    const QChar *start = record.data();
+    const QChar *const end = start + record.size();
     for (int i = 0; i < FieldsPerRecord; ++i) {
-        const qsizetype end = record.indexOf(QLatin1Char(';'), start);
-        if (end < 0 && i < FieldsPerRecord - 1)
+        const QChar *stop = start;
+        while (stop != end && *stop != QLatin1Char(';'))
+            ++stop;
+        if (stop == end && i < FieldsPerRecord - 1)
             return false;
-        fields[size_t(i)] = record.mid(start, (end < 0 ? record.size() : end) - start);
-        start = end + 1;
+        fields[size_t(i)] = QStringView(start, stop);
+        start = stop == end ? end : stop + 1;
     }
     return true;
+}
+
+// A goal count: the cache holds plain decimals, which are read here directly;
+// anything else is read as QString reads a short.
+int16_t goalsOf(QStringView field, bool *ok)
+{
+    const qsizetype size = field.size();
+    const bool negative = size > 1 && field.front() == QLatin1Char('-');
+    const qsizetype first = negative ? 1 : 0;
+    if (size == 0 || size - first > 4)
+        return field.toShort(ok);
+    int value = 0;
+    for (qsizetype i = first; i < size; ++i) {
+        const char16_t digit = field[i].unicode();
+        if (digit < u'0' || digit > u'9')
+            return field.toShort(ok);
+        value = value * 10 + (digit - u'0');
+    }
+    *ok = true;
+    return int16_t(negative ? -value : value);
 }
 
 } // namespace
@@ -56,10 +79,8 @@ QString BuildCacheText(const SeasonData &season, LeagueId league)
 std::optional<LeagueMatches> ParseLeagueCacheText(const QString &text)
 {
     // Views into text: only the three texts a match keeps are copied.
-    const QList<QStringView> records = QStringView(text).split(QLatin1Char('|'));
-    if (records.size() < CacheRecords)
-        return std::nullopt;
-
+    const QChar *next = text.constData();
+    const QChar *const end = next + text.size();
     std::optional<LeagueMatches> matches(std::in_place, CacheRecords);
     std::array<QStringView, FieldsPerRecord> fields;
     // A club plays some thirty matches, a kick-off time holds for several:
@@ -73,15 +94,20 @@ std::optional<LeagueMatches> ParseLeagueCacheText(const QString &text)
         return found.value();
     };
     for (int record = 0; record < CacheRecords; ++record) {
-        if (!splitRecord(records.at(record), fields))
+        // Records are parted by "|"; an empty one (or none left) has too few fields.
+        const QChar *recordEnd = next;
+        while (recordEnd != end && *recordEnd != QLatin1Char('|'))
+            ++recordEnd;
+        if (!splitRecord(QStringView(next, recordEnd), fields))
             return std::nullopt;
+        next = recordEnd == end ? end : recordEnd + 1;
         bool awayOk = false;
         bool homeOk = false;
         Match &match = (*matches)[size_t(record)];
         match.Played = fields.at(0) == QLatin1String("Wahr");
         match.KickOff = shared(fields.at(1));
-        match.AwayGoals = fields.at(2).toShort(&awayOk);
-        match.HomeGoals = fields.at(3).toShort(&homeOk);
+        match.AwayGoals = goalsOf(fields.at(2), &awayOk);
+        match.HomeGoals = goalsOf(fields.at(3), &homeOk);
         match.Away = shared(fields.at(4));
         match.Home = shared(fields.at(5));
         if (!awayOk || !homeOk)

@@ -10,9 +10,34 @@ QString ScrambleText(const QString &text)
 {
     if (text.isEmpty())
         return text;
-    QByteArray bytes = toWindows1252(text);
-    XorBytes(bytes, ScrambleKey);
-    return fromWindows1252(bytes);
+    // toWindows1252, XorBytes and fromWindows1252 in one pass: the season
+    // caches run through here at every start.
+    static const QByteArray key = toWindows1252(ScrambleKey);
+    const auto *keyData = reinterpret_cast<const unsigned char *>(key.constData());
+    const qsizetype keyLength = key.size();
+    QString scrambled(text.size(), Qt::Uninitialized);
+    QChar *out = scrambled.data();
+    const QChar *in = text.constData();
+    const QChar *const end = in + text.size();
+    qsizetype j = 0;
+    for (qsizetype k = 0; in != end; ++in) {
+        const char16_t unicode = in->unicode();
+        int code = unicode;
+        if (unicode >= 0x80 && !(unicode >= 0xA0 && unicode <= 0xFF)) {
+            // A character beyond the 16-bit range is one character: one "?".
+            if (in->isHighSurrogate() && in + 1 != end && in[1].isLowSurrogate())
+                ++in;
+            code = Windows1252CodeOf(unicode);
+            if (code < 0)
+                code = '?';
+        }
+        out[j] = QChar(UnicodeOfWindows1252(static_cast<unsigned char>(code ^ (j & 0xFF) ^ ~keyData[k])));
+        ++j;
+        if (++k == keyLength)
+            k = 0;
+    }
+    scrambled.truncate(j);
+    return scrambled;
 }
 
 void XorBytes(QByteArray &bytes, const QString &key)

@@ -31,6 +31,8 @@ private slots:
 
     void scrambleKnownAnswers_data();
     void scrambleKnownAnswers();
+    void scrambleUnmappableCharacters_data();
+    void scrambleUnmappableCharacters();
     void scrambleLongText_data();
     void scrambleLongText();
     void scrambleEqualCharactersDiffer();
@@ -138,6 +140,26 @@ void CodingTest::scrambleKnownAnswers()
     QFETCH(QString, scrambled);
     QCOMPARE(ScrambleText(plain), scrambled);
     QCOMPARE(ScrambleText(scrambled), plain);
+}
+
+void CodingTest::scrambleUnmappableCharacters_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("scrambled");
+    // "?" (0x3F) ^ 0 ^ 0xCA = 0xF5; then 0x41 ^ 1 ^ 0xCE = 0x8E
+    QTest::newRow("outside the code page") << QStringLiteral("\u4E2DA") << QStringLiteral("\u00F5\u017D");
+    QTest::newRow("beyond 16 bits, one position") << QStringLiteral("\U0001F600A") << QStringLiteral("\u00F5\u017D");
+    QTest::newRow("lone surrogate") << textOfUnits({0xD83D, 0x41}) << QStringLiteral("\u00F5\u017D");
+    // the euro sign is code 0x80: 0x80 ^ 0 ^ 0xCA = 0x4A
+    QTest::newRow("euro sign") << QStringLiteral("\u20AC") << QStringLiteral("J");
+}
+
+void CodingTest::scrambleUnmappableCharacters()
+{
+    // A character the code page lacks scrambles as "?", taking one position.
+    QFETCH(QString, plain);
+    QFETCH(QString, scrambled);
+    QCOMPARE(ScrambleText(plain), scrambled);
 }
 
 void CodingTest::scrambleLongText_data()
