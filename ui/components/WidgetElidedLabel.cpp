@@ -40,7 +40,13 @@ QString WidgetElidedLabel::elided(const QString &text, const QFontMetrics &metri
 
 void WidgetElidedLabel::fit()
 {
-    const QString shown = elided(m_fullText, fontMetrics(), contentsRect().width());
+    const int width = contentsRect().width();
+    if (m_fittedWidth == width && m_fittedText == m_fullText && m_fittedFont == font())
+        return;
+    m_fittedText = m_fullText;
+    m_fittedWidth = width;
+    m_fittedFont = font();
+    const QString shown = m_fullText.isEmpty() ? QString() : elided(m_fullText, fontMetrics(), width);
     setText(shown);
     setToolTip(m_fullText);
 }

@@ -25,6 +25,11 @@ private:
     void fit();
 
     QString m_fullText;
+    // What the shown text was fitted from: laying out a long text is not
+    // cheap, and font, size and text are often set in turn.
+    QString m_fittedText;
+    int m_fittedWidth = -1;
+    QFont m_fittedFont;
 };
 
 } // namespace fux::ui

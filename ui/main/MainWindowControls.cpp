@@ -28,14 +28,19 @@ void WrappingButton::paintEvent(QPaintEvent *)
     }
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const QRect area = rect().adjusted(CaptionMargin, 1, -CaptionMargin, -1);
-    // A one-line button whose caption is too wide takes the narrow cut of the font.
-    if (QFontMetrics(font()).horizontalAdvance(text()) > area.width()
-        && area.height() < 2 * QFontMetrics(font()).lineSpacing()) {
-        QFont narrow = font();
-        narrow.setFamily(QStringLiteral("Liberation Sans Narrow"));
-        painter.setFont(narrow);
+    const QFontMetrics metrics(font());
+    // A caption that fits needs no line breaking, which is the costly part of its layout.
+    int flags = Qt::AlignCenter;
+    if (metrics.horizontalAdvance(text()) > area.width()) {
+        flags |= Qt::TextWordWrap;
+        // A one-line button whose caption is too wide takes the narrow cut of the font.
+        if (area.height() < 2 * metrics.lineSpacing()) {
+            QFont narrow = font();
+            narrow.setFamily(QStringLiteral("Liberation Sans Narrow"));
+            painter.setFont(narrow);
+        }
     }
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+    painter.drawText(area, flags, text());
 }
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,

@@ -129,14 +129,13 @@ void frmMain::Form_Load()
     m_leagueLists[0]->setCurrentIndex(session().currentLeague());
     m_leagueLists[1]->setCurrentIndex(session().currentLeague());
 
-    // Filled and told in one go: the window paints the outcome once.
-    setUpdatesEnabled(false);
+    // Filled and told in one go: the window paints what changed once, when
+    // the start-up returns to the event loop.
     UpdateData(session().currentLeague());
     if (m_replacedOwnResults > 0)
         showReplacedOwnResults();
     else
         m_ctrStatusProgress->setText(shownTableStatus());
-    setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
     --m_waitCursorDepth;
     m_startupDone = true;
