@@ -25,6 +25,14 @@ const QString DriverName = QStringLiteral("QSQLITE");
 constexpr int BusyTimeoutMs = 5000;
 constexpr int WriteAttempts = 6;
 
+// Some locks SQLite reports at once instead of waiting in its busy handler
+// (a fresh file switched to WAL by two processes together, say): the next
+// attempt comes a little later each time.
+void backOff(int attempt)
+{
+    QThread::msleep(20 * (attempt + 1));
+}
+
 // Primary SQLite result codes.
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
@@ -312,8 +320,10 @@ std::optional<QString> SettingsStore::Private::read(const QString &section, cons
             return std::nullopt;
         if (opened == OpenResult::Failed) {
             failure = lastOpenError;
-            if (isBusy(failure))
+            if (isBusy(failure)) {
+                backOff(attempt);
                 continue;
+            }
             break;
         }
         if (!m_readQuery) {
@@ -340,6 +350,8 @@ std::optional<QString> SettingsStore::Private::read(const QString &section, cons
             recoverFromDamage();
         } else if (!isBusy(failure)) {
             break;
+        } else {
+            backOff(attempt);
         }
     }
     // The store is there but gives nothing back: the caller's default stands
@@ -355,8 +367,10 @@ bool SettingsStore::Private::write(const QList<SettingsValue> &values)
         return false;
     for (int attempt = 0; attempt < WriteAttempts; ++attempt) {
         const OpenResult opened = open(true);
-        if (opened == OpenResult::Failed && isBusy(lastOpenError))
+        if (opened == OpenResult::Failed && isBusy(lastOpenError)) {
+            backOff(attempt);
             continue;
+        }
         if (opened != OpenResult::Ready) {
             // An existing store that will not open is left alone, and said so.
             if (lastOpenError.isValid() && QFileInfo::exists(path))
@@ -406,7 +420,7 @@ bool SettingsStore::Private::write(const QList<SettingsValue> &values)
         } else if (!isBusy(error)) {
             return false;
         } else {
-            QThread::msleep(20 * (attempt + 1));
+            backOff(attempt);
         }
     }
     return false;
