@@ -1,8 +1,8 @@
 #include "data/CacheText.h"
 
-#include <QHash>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 namespace fux {
 
@@ -55,6 +55,63 @@ int16_t goalsOf(QStringView field, bool *ok)
     return int16_t(negative ? -value : value);
 }
 
+// Each distinct text of a cache kept once and shared: a club plays some thirty
+// matches, a kick-off time holds for several. Open addressing with a plain
+// FNV-1a hash, as the texts are short and their lookups many.
+class SharedTexts
+{
+public:
+    SharedTexts() : m_slots(InitialSlots) {}
+
+    const QString &get(QStringView text)
+    {
+        size_t slot = hashOf(text) & (m_slots.size() - 1);
+        while (!m_slots[slot].isNull()) {
+            if (QStringView(m_slots[slot]) == text)
+                return m_slots[slot];
+            slot = (slot + 1) & (m_slots.size() - 1);
+        }
+        if (2 * (m_count + 1) > m_slots.size()) {
+            grow();
+            return get(text);
+        }
+        ++m_count;
+        // A null slot is a free one; an empty field is kept as an empty, non-null text.
+        m_slots[slot] = text.isEmpty() ? QString(QLatin1String("")) : text.toString();
+        return m_slots[slot];
+    }
+
+private:
+    static constexpr size_t InitialSlots = 256;
+
+    static size_t hashOf(QStringView text)
+    {
+        uint32_t hash = 2166136261u;
+        for (const QChar c : text) {
+            hash ^= c.unicode();
+            hash *= 16777619u;
+        }
+        return hash;
+    }
+
+    void grow()
+    {
+        std::vector<QString> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        for (QString &text : old) {
+            if (text.isNull())
+                continue;
+            size_t slot = hashOf(text) & (m_slots.size() - 1);
+            while (!m_slots[slot].isNull())
+                slot = (slot + 1) & (m_slots.size() - 1);
+            m_slots[slot] = std::move(text);
+        }
+    }
+
+    std::vector<QString> m_slots;
+    size_t m_count = 0;
+};
+
 } // namespace
 
 QString BuildCacheText(const SeasonData &season, LeagueId league)
@@ -83,16 +140,7 @@ std::optional<LeagueMatches> ParseLeagueCacheText(const QString &text)
     const QChar *const end = next + text.size();
     std::optional<LeagueMatches> matches(std::in_place, CacheRecords);
     std::array<QStringView, FieldsPerRecord> fields;
-    // A club plays some thirty matches, a kick-off time holds for several:
-    // each distinct text is kept once and shared.
-    QHash<QStringView, QString> texts;
-    texts.reserve(128);
-    const auto shared = [&texts](QStringView field) {
-        auto found = texts.constFind(field);
-        if (found == texts.constEnd())
-            found = texts.insert(field, field.toString());
-        return found.value();
-    };
+    SharedTexts texts;
     for (int record = 0; record < CacheRecords; ++record) {
         // Records are parted by "|"; an empty one (or none left) has too few fields.
         const QChar *recordEnd = next;
@@ -105,11 +153,11 @@ std::optional<LeagueMatches> ParseLeagueCacheText(const QString &text)
         bool homeOk = false;
         Match &match = (*matches)[size_t(record)];
         match.Played = fields.at(0) == QLatin1String("Wahr");
-        match.KickOff = shared(fields.at(1));
+        match.KickOff = texts.get(fields.at(1));
         match.AwayGoals = goalsOf(fields.at(2), &awayOk);
         match.HomeGoals = goalsOf(fields.at(3), &homeOk);
-        match.Away = shared(fields.at(4));
-        match.Home = shared(fields.at(5));
+        match.Away = texts.get(fields.at(4));
+        match.Home = texts.get(fields.at(5));
         if (!awayOk || !homeOk)
             return std::nullopt;
     }

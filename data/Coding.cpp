@@ -22,15 +22,12 @@ QString ScrambleText(const QString &text)
     qsizetype j = 0;
     for (qsizetype k = 0; in != end; ++in) {
         const char16_t unicode = in->unicode();
-        int code = unicode;
-        if (unicode >= 0x80 && !(unicode >= 0xA0 && unicode <= 0xFF)) {
-            // A character beyond the 16-bit range is one character: one "?".
-            if (in->isHighSurrogate() && in + 1 != end && in[1].isLowSurrogate())
-                ++in;
-            code = Windows1252CodeOf(unicode);
-            if (code < 0)
-                code = '?';
-        }
+        // A character beyond the 16-bit range is one character: one "?".
+        if (QChar::isHighSurrogate(unicode) && in + 1 != end && in[1].isLowSurrogate())
+            ++in;
+        int code = Windows1252CodeOf(unicode);
+        if (code < 0)
+            code = '?';
         out[j] = QChar(UnicodeOfWindows1252(static_cast<unsigned char>(code ^ (j & 0xFF) ^ ~keyData[k])));
         ++j;
         if (++k == keyLength)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <cstdint>
 
 namespace fux {
 
@@ -23,55 +24,95 @@ inline constexpr std::array<char16_t, 32> Windows1252HighRange = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
 };
 
+namespace windows1252 {
+
+// The character of every code, as a table: texts are converted a character at
+// a time, and scrambled ones are full of codes 128..159.
+constexpr std::array<char16_t, 256> makeCharacters()
+{
+    std::array<char16_t, 256> characters{};
+    for (int code = 0; code < 256; ++code)
+        characters[size_t(code)] = code >= 0x80 && code <= 0x9F ? Windows1252HighRange[size_t(code - 0x80)] : char16_t(code);
+    return characters;
+}
+inline constexpr std::array<char16_t, 256> Characters = makeCharacters();
+
+// The code of every character below U+0100, -1 where the code page has another
+// character at that code.
+constexpr std::array<int16_t, 256> makeLowCodes()
+{
+    std::array<int16_t, 256> codes{};
+    for (int unicode = 0; unicode < 256; ++unicode)
+        codes[size_t(unicode)] = int16_t(unicode);
+    for (int code = 0x80; code <= 0x9F; ++code) {
+        if (Windows1252HighRange[size_t(code - 0x80)] != code)
+            codes[size_t(code)] = -1;
+    }
+    return codes;
+}
+inline constexpr std::array<int16_t, 256> LowCodes = makeLowCodes();
+
+// The characters above U+00FF in a table of 64 slots, found by a hash the
+// compiler picks so that no two share a slot.
+struct HighSlot
+{
+    char16_t unicode = 0;
+    uint8_t code = 0;
+};
+inline constexpr int HighShift = 10;
+
+constexpr unsigned highSlotOf(char16_t unicode, unsigned multiplier)
+{
+    return ((unsigned(unicode) * multiplier) >> HighShift) & 63u;
+}
+
+constexpr unsigned findHighMultiplier()
+{
+    for (unsigned multiplier = 1; multiplier < 100000; ++multiplier) {
+        std::array<bool, 64> taken{};
+        bool clash = false;
+        for (const char16_t unicode : Windows1252HighRange) {
+            if (unicode < 0x100)
+                continue;
+            const unsigned slot = highSlotOf(unicode, multiplier);
+            clash = clash || taken[slot];
+            taken[slot] = true;
+        }
+        if (!clash)
+            return multiplier;
+    }
+    return 0;
+}
+inline constexpr unsigned HighMultiplier = findHighMultiplier();
+static_assert(HighMultiplier != 0, "no clash-free slot hash for the Windows-1252 characters");
+
+constexpr std::array<HighSlot, 64> makeHighSlots()
+{
+    std::array<HighSlot, 64> table{};
+    for (int code = 0x80; code <= 0x9F; ++code) {
+        const char16_t unicode = Windows1252HighRange[size_t(code - 0x80)];
+        if (unicode >= 0x100)
+            table[highSlotOf(unicode, HighMultiplier)] = HighSlot{unicode, uint8_t(code)};
+    }
+    return table;
+}
+inline constexpr std::array<HighSlot, 64> HighSlots = makeHighSlots();
+
+} // namespace windows1252
+
 // The character of code.
 inline char16_t UnicodeOfWindows1252(unsigned char code)
 {
-    if (code >= 0x80 && code <= 0x9F)
-        return Windows1252HighRange[code - 0x80];
-    return char16_t(code);
+    return windows1252::Characters[code];
 }
 
-// The code of unicode; -1 when the code page lacks the character. A switch, not a search of the
-// table: scrambled texts are full of these characters.
+// The code of unicode; -1 when the code page lacks the character.
 inline int Windows1252CodeOf(char16_t unicode)
 {
-    if (unicode < 0x80 || (unicode >= 0xA0 && unicode <= 0xFF))
-        return int(unicode);
-    switch (unicode) {
-    case 0x20AC: return 0x80;
-    case 0x0081: return 0x81;
-    case 0x201A: return 0x82;
-    case 0x0192: return 0x83;
-    case 0x201E: return 0x84;
-    case 0x2026: return 0x85;
-    case 0x2020: return 0x86;
-    case 0x2021: return 0x87;
-    case 0x02C6: return 0x88;
-    case 0x2030: return 0x89;
-    case 0x0160: return 0x8A;
-    case 0x2039: return 0x8B;
-    case 0x0152: return 0x8C;
-    case 0x008D: return 0x8D;
-    case 0x017D: return 0x8E;
-    case 0x008F: return 0x8F;
-    case 0x0090: return 0x90;
-    case 0x2018: return 0x91;
-    case 0x2019: return 0x92;
-    case 0x201C: return 0x93;
-    case 0x201D: return 0x94;
-    case 0x2022: return 0x95;
-    case 0x2013: return 0x96;
-    case 0x2014: return 0x97;
-    case 0x02DC: return 0x98;
-    case 0x2122: return 0x99;
-    case 0x0161: return 0x9A;
-    case 0x203A: return 0x9B;
-    case 0x0153: return 0x9C;
-    case 0x009D: return 0x9D;
-    case 0x017E: return 0x9E;
-    case 0x0178: return 0x9F;
-    default: return -1;
-    }
+    if (unicode < 0x100)
+        return windows1252::LowCodes[unicode];
+    const windows1252::HighSlot &slot = windows1252::HighSlots[windows1252::highSlotOf(unicode, windows1252::HighMultiplier)];
+    return slot.unicode == unicode ? slot.code : -1;
 }
 
 } // namespace fux

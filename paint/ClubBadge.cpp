@@ -95,8 +95,7 @@ QFont boldSansFont()
 }
 
 // The outlines are taken at one pixel size, that of 8 pt text at 96 dpi, and
-// scaled: each size is a face of its own to look up and load, and this one the
-// main window's bold text has loaded already.
+// scaled: each size is a face of its own to look up and load.
 constexpr int OutlinePixelSize = 11;
 
 // The text as an outline, as large as fits into box, centred in it.

@@ -1,4 +1,6 @@
 #include "paint/ClubBadge.h"
+#include "paint/ClubBadgeSheet.h"
+#include "ui/main/MainTableView.h"
 
 #include <QTest>
 
@@ -36,6 +38,10 @@ private slots:
     void rankChangeArrows_data();
     void rankChangeArrows();
     void logoIsAGreenPitchWithLettering();
+    void builtSheetsHoldThePaintedBadges_data();
+    void builtSheetsHoldThePaintedBadges();
+    void sheetOfAnUnbuiltSizeIsNull_data();
+    void sheetOfAnUnbuiltSizeIsNull();
 };
 
 void ClubBadgeTest::badgeHasRequestedSizeAndIsStable_data()
@@ -221,6 +227,52 @@ void ClubBadgeTest::logoIsAGreenPitchWithLettering()
     QVERIFY2(green > 88 * 31 / 3, qPrintable(QString::number(green)));
     QVERIFY2(white > 40, qPrintable(QString::number(white)));
     QCOMPARE(FuxLogo(88, 31), logo);
+}
+
+void ClubBadgeTest::builtSheetsHoldThePaintedBadges_data()
+{
+    QTest::addColumn<int>("size");
+    const int tableLogo = ui::MainTableView::logoRectOnRow(0).height();
+    QTest::newRow("table, standard screen") << tableLogo;
+    QTest::newRow("table, double density") << 2 * tableLogo;
+}
+
+void ClubBadgeTest::builtSheetsHoldThePaintedBadges()
+{
+    // The sheets the build painted for the table hold, pixel for pixel, what
+    // the painter draws now, for every slot of every league.
+    QFETCH(int, size);
+    const ClubBadgeSheet sheet = ClubBadgeSheet::Load(size);
+    QVERIFY(!sheet.isNull());
+    QCOMPARE(sheet.size(), size);
+    for (LeagueId league = 0; league < LeagueCount; ++league) {
+        for (int club = 0; club < ClubSlots; ++club) {
+            const QImage badge = sheet.badge(league, club);
+            QCOMPARE(badge.format(), QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(badge == ClubBadge(league, club, size), qPrintable(QStringLiteral("%1/%2").arg(league).arg(club)));
+        }
+    }
+    // Slots outside the catalogue have no badge.
+    QVERIFY(sheet.badge(-1, 0).isNull());
+    QVERIFY(sheet.badge(LeagueCount, 0).isNull());
+    QVERIFY(sheet.badge(0, ClubSlots).isNull());
+}
+
+void ClubBadgeTest::sheetOfAnUnbuiltSizeIsNull_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("between the built sizes") << 24;
+    QTest::newRow("zero") << 0;
+    QTest::newRow("negative") << -19;
+    QTest::newRow("beyond the largest picture") << MaxPictureSize + 1;
+}
+
+void ClubBadgeTest::sheetOfAnUnbuiltSizeIsNull()
+{
+    QFETCH(int, size);
+    const ClubBadgeSheet sheet = ClubBadgeSheet::Load(size);
+    QVERIFY(sheet.isNull());
+    QVERIFY(sheet.badge(0, 0).isNull());
 }
 
 QTEST_MAIN(ClubBadgeTest)

@@ -130,6 +130,7 @@ private slots:
     void noCommandRunsBeforeTheLeaguesAreLoaded();
     void leagueSwitchDuringADownloadKeepsOneLeague();
     void firstStartWithoutServerGivesOneNotice();
+    void startFromTheCachePaintsOnceFinished();
 };
 
 void MainWindowServerFaultsTest::init()
@@ -296,6 +297,24 @@ void MainWindowServerFaultsTest::firstStartWithoutServerGivesOneNotice()
     QCOMPARE(rig.control<QComboBox>(QStringLiteral("cmbDays_1"))->count(), 0);
     QVERIFY(rig.control<QLabel>(QStringLiteral("lblCurDay"))->text().isEmpty());
     test::saveScreenshot(&window, QStringLiteral("frmMain-no-data"));
+}
+
+void MainWindowServerFaultsTest::startFromTheCachePaintsOnceFinished()
+{
+    // Nothing to wait for: the window first shows with the cached table, not with a wait notice to be painted over.
+    MainWindowRig rig;
+    QVERIFY2(fillCachesAndStopServer(rig), qPrintable(rig.serverError));
+    rig.useDeadServer();
+    PaintCounter waitNoticePaints(QStringLiteral("lblWait"));
+    PaintCounter windowPaints(QStringLiteral("frmMain"));
+    ui::frmMain &window = rig.restart();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(windowPaints.count > 0);
+    QTest::qWait(200);
+    QCOMPARE(waitNoticePaints.count, 0);
+    QCOMPARE(windowPaints.count, 1);
+    QVERIFY(window.isDataReady());
+    verifyOneLeagueShown(rig, 0);
 }
 
 QTEST_MAIN(MainWindowServerFaultsTest)

@@ -282,7 +282,15 @@ const QPixmap &MainTableView::logoPicture(int image)
         const int club = image % ClubSlots;
         if (!ClubName(league, club).isEmpty()) {
             const qreal ratio = devicePixelRatioF();
-            QPixmap badge = QPixmap::fromImage(ClubBadge(league, club, qRound(twips(RowHeight) * ratio)));
+            const int size = qRound(twips(RowHeight) * ratio);
+            if (m_badgeSheetSize != size) {
+                m_badgeSheet = ClubBadgeSheet::Load(size);
+                m_badgeSheetSize = size;
+            }
+            QImage picture = m_badgeSheet.badge(league, club);
+            if (picture.isNull())
+                picture = ClubBadge(league, club, size);
+            QPixmap badge = QPixmap::fromImage(std::move(picture));
             badge.setDevicePixelRatio(ratio);
             m_logoPictures[image] = badge;
         }

@@ -3,6 +3,7 @@
 #include "core/League.h"
 #include "core/MainWindowRules.h"
 #include "core/TableKind.h"
+#include "paint/ClubBadgeSheet.h"
 
 #include <QFont>
 #include <QHash>
@@ -124,6 +125,10 @@ private:
     std::array<int, LogoCount> m_logoRows{};
     std::array<QPixmap, LogoCount> m_logoPictures{};
     std::array<bool, LogoCount> m_logoPainted{};
+    // The badges the build painted at the size last asked for (null where
+    // it painted none of that size).
+    ClubBadgeSheet m_badgeSheet;
+    int m_badgeSheetSize = 0;
     // Up, same, down: the pictures the rows' rank-change pictures show.
     std::array<QPixmap, 3> m_rankChangePictures{};
     // Laid out once per text and face: most figures recur from row to row.

@@ -7,7 +7,16 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace fux::ui {
+
+namespace {
+
+// Letters closer than this by a tighter setting would touch.
+constexpr qreal MaxCaptionSqueeze = 0.5;
+
+} // namespace
 
 void WrappingButton::setFaceColour(const QColor &colour)
 {
@@ -31,13 +40,20 @@ void WrappingButton::paintEvent(QPaintEvent *)
     const QFontMetrics metrics(font());
     // A caption that fits needs no line breaking, which is the costly part of its layout.
     int flags = Qt::AlignCenter;
-    if (metrics.horizontalAdvance(text()) > area.width()) {
-        flags |= Qt::TextWordWrap;
-        // A one-line button whose caption is too wide takes the narrow cut of the font.
+    const int overflow = metrics.horizontalAdvance(text()) - area.width();
+    if (overflow > 0) {
         if (area.height() < 2 * metrics.lineSpacing()) {
-            QFont narrow = font();
-            narrow.setFamily(QStringLiteral("Liberation Sans Narrow"));
-            painter.setFont(narrow);
+            // A one-line button whose caption is a little too wide sets it a
+            // little tighter; one far too wide takes the narrow cut of the font.
+            const qreal squeeze = qreal(overflow) / std::max<qsizetype>(1, text().size() - 1);
+            QFont tight = font();
+            if (squeeze <= MaxCaptionSqueeze)
+                tight.setLetterSpacing(QFont::AbsoluteSpacing, -squeeze);
+            else
+                tight.setFamily(QStringLiteral("Liberation Sans Narrow"));
+            painter.setFont(tight);
+        } else {
+            flags |= Qt::TextWordWrap;
         }
     }
     painter.drawText(area, flags, text());

@@ -31,8 +31,16 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace fux::ui {
+
+namespace {
+
+// Below a tenth of a second a window counts as there at once.
+constexpr int WaitNoticeDelayMs = 100;
+
+} // namespace
 
 frmMain::frmMain(const MainWindowServices &services, QWidget *parent)
     : QWidget(parent)
@@ -102,8 +110,13 @@ void frmMain::Form_Load()
     m_lblWait->setText(QStringLiteral("Tabelle wird aktualisiert\nBitte warten..."));
     m_lblWait->show();
     m_ctrStatusProgress->setText(QStringLiteral("Lade Daten..."));
-    show();
-    QCoreApplication::processEvents();
+    // A start-up served from the cache is over long before anyone could read
+    // the wait notice: the window then appears once, finished. One that waits
+    // for the server shows the notice as soon as the wait is noticeable.
+    QTimer::singleShot(WaitNoticeDelayMs, this, [this] {
+        if (!m_startupDone)
+            show();
+    });
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ++m_waitCursorDepth;
 
@@ -140,6 +153,7 @@ void frmMain::Form_Load()
     --m_waitCursorDepth;
     m_startupDone = true;
     applyCommandStates();
+    show();
 
     // Told once, and only when it cost more than the news line: a version
     // check or download that did not happen, or a league left without data.
