@@ -406,6 +406,22 @@ void MainTableView::paintText(QPainter &painter, const QRect &area, Qt::Alignmen
     if (text.isEmpty())
         return;
     const QFont &face = bold ? m_boldFont : font();
+    const auto leftFor = [&area, align](qreal width) {
+        if (align & Qt::AlignRight)
+            return area.x() + area.width() - width;
+        if (align & Qt::AlignHCenter)
+            return area.x() + (area.width() - width) / 2;
+        return qreal(area.x());
+    };
+    // Most cells hold figures, which are set from the face's glyphs.
+    if (FigureText::isFigures(text)) {
+        std::unique_ptr<FigureText> &figures = m_figures[bold ? 1 : 0];
+        if (!figures)
+            figures = std::make_unique<FigureText>(face);
+        const qreal y = area.y() + (area.height() - figures->height()) / 2;
+        figures->draw(painter, QPointF(leftFor(figures->width(text)), y), text);
+        return;
+    }
     QHash<QString, QStaticText> &layouts = m_layouts[bold ? 1 : 0];
     auto layout = layouts.find(text);
     if (layout == layouts.end()) {
@@ -416,14 +432,9 @@ void MainTableView::paintText(QPainter &painter, const QRect &area, Qt::Alignmen
         layout = layouts.insert(text, prepared);
     }
     const QSizeF size = layout->size();
-    qreal x = area.x();
-    if (align & Qt::AlignRight)
-        x = area.x() + area.width() - size.width();
-    else if (align & Qt::AlignHCenter)
-        x = area.x() + (area.width() - size.width()) / 2;
     const qreal y = area.y() + (area.height() - size.height()) / 2;
     painter.setFont(face);
-    painter.drawStaticText(QPointF(x, y), *layout);
+    painter.drawStaticText(QPointF(leftFor(size.width()), y), *layout);
 }
 
 int MainTableView::rowAt(const QPoint &point) const

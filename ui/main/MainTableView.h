@@ -4,6 +4,7 @@
 #include "core/MainWindowRules.h"
 #include "core/TableKind.h"
 #include "paint/ClubBadgeSheet.h"
+#include "ui/main/FigureText.h"
 
 #include <QFont>
 #include <QHash>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -133,6 +135,8 @@ private:
     std::array<QPixmap, 3> m_rankChangePictures{};
     // Laid out once per text and face: most figures recur from row to row.
     std::array<QHash<QString, QStaticText>, 2> m_layouts;
+    // Regular and bold, made when first drawn with.
+    std::array<std::unique_ptr<FigureText>, 2> m_figures;
     QFont m_boldFont;
     QLabel *m_minusPointsMark = nullptr;
     QLabel *m_tableKind = nullptr;
