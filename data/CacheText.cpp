@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace fux {
@@ -17,22 +18,27 @@ bool isLeague(LeagueId league)
 
 constexpr int FieldsPerRecord = 6;
 
-// The first six fields of record, without allocating; false when it has
-// fewer. Fields beyond the sixth are not looked at.
-bool splitRecord(QStringView record, std::array<QStringView, FieldsPerRecord> &fields)
+// Splits the record that starts at next into its first six fields (fields
+// beyond the sixth are not looked at) and returns where the record after it
+// starts; nullptr when the record has fewer than six. Records are parted by
+// "|", fields by ";". One pass, no allocation.
+const QChar *splitRecord(const QChar *next, const QChar *const end, std::array<QStringView, FieldsPerRecord> &fields)
 {
-    const QChar *start = record.data();
-    const QChar *const end = start + record.size();
-    for (int i = 0; i < FieldsPerRecord; ++i) {
-        const QChar *stop = start;
-        while (stop != end && *stop != QLatin1Char(';'))
-            ++stop;
-        if (stop == end && i < FieldsPerRecord - 1)
-            return false;
-        fields[size_t(i)] = QStringView(start, stop);
-        start = stop == end ? end : stop + 1;
+    const QChar *start = next;
+    int field = 0;
+    for (const QChar *at = next;; ++at) {
+        if (at == end || *at == QLatin1Char('|')) {
+            if (field < FieldsPerRecord - 1)
+                return nullptr;
+            if (field == FieldsPerRecord - 1)
+                fields[size_t(field)] = QStringView(start, at);
+            return at == end ? end : at + 1;
+        }
+        if (*at == QLatin1Char(';') && field < FieldsPerRecord) {
+            fields[size_t(field++)] = QStringView(start, at);
+            start = at + 1;
+        }
     }
-    return true;
 }
 
 // A goal count: the cache holds plain decimals, which are read here directly;
@@ -84,14 +90,27 @@ public:
 private:
     static constexpr size_t InitialSlots = 256;
 
+    // Eight bytes at a time: the texts are a dozen characters or two.
     static size_t hashOf(QStringView text)
     {
-        uint32_t hash = 2166136261u;
-        for (const QChar c : text) {
-            hash ^= c.unicode();
-            hash *= 16777619u;
+        const char *bytes = reinterpret_cast<const char *>(text.data());
+        size_t left = size_t(text.size()) * sizeof(QChar);
+        uint64_t hash = left * 0x9E3779B97F4A7C15ull;
+        const auto mix = [&hash](uint64_t word) {
+            hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+            hash ^= hash >> 32;
+        };
+        for (; left >= 8; left -= 8, bytes += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes, 8);
+            mix(word);
         }
-        return hash;
+        if (left > 0) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes, left);
+            mix(word);
+        }
+        return size_t(hash);
     }
 
     void grow()
@@ -142,13 +161,10 @@ std::optional<LeagueMatches> ParseLeagueCacheText(const QString &text)
     std::array<QStringView, FieldsPerRecord> fields;
     SharedTexts texts;
     for (int record = 0; record < CacheRecords; ++record) {
-        // Records are parted by "|"; an empty one (or none left) has too few fields.
-        const QChar *recordEnd = next;
-        while (recordEnd != end && *recordEnd != QLatin1Char('|'))
-            ++recordEnd;
-        if (!splitRecord(QStringView(next, recordEnd), fields))
+        // An empty record (or none left) has too few fields.
+        next = splitRecord(next, end, fields);
+        if (!next)
             return std::nullopt;
-        next = recordEnd == end ? end : recordEnd + 1;
         bool awayOk = false;
         bool homeOk = false;
         Match &match = (*matches)[size_t(record)];

@@ -2,9 +2,35 @@
 
 #include "data/Windows1252.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
 namespace fux {
 
 const QString ScrambleKey = QStringLiteral("513kd$\u00A727)/p;W=H);!`4");
+
+namespace {
+
+// What ScrambleText XORs the code at position j with, (j & 0xFF) ^ ~key[j mod
+// key length], for one whole period of j: the scrambling of a character is then
+// two table look-ups.
+const std::vector<uint8_t> &scrambleMasks()
+{
+    static const std::vector<uint8_t> masks = [] {
+        const QByteArray key = toWindows1252(ScrambleKey);
+        const size_t keyLength = size_t(key.size());
+        const size_t period = std::lcm(size_t(256), keyLength);
+        std::vector<uint8_t> all(period);
+        for (size_t j = 0; j < period; ++j)
+            all[j] = uint8_t((j & 0xFF) ^ ~uint8_t(key[qsizetype(j % keyLength)]));
+        return all;
+    }();
+    return masks;
+}
+
+} // namespace
 
 QString ScrambleText(const QString &text)
 {
@@ -12,28 +38,31 @@ QString ScrambleText(const QString &text)
         return text;
     // toWindows1252, XorBytes and fromWindows1252 in one pass: the season
     // caches run through here at every start.
-    static const QByteArray key = toWindows1252(ScrambleKey);
-    const auto *keyData = reinterpret_cast<const unsigned char *>(key.constData());
-    const qsizetype keyLength = key.size();
+    const std::vector<uint8_t> &masks = scrambleMasks();
+    const size_t period = masks.size();
     QString scrambled(text.size(), Qt::Uninitialized);
     QChar *out = scrambled.data();
     const QChar *in = text.constData();
     const QChar *const end = in + text.size();
-    qsizetype j = 0;
-    for (qsizetype k = 0; in != end; ++in) {
-        const char16_t unicode = in->unicode();
-        // A character beyond the 16-bit range is one character: one "?".
-        if (QChar::isHighSurrogate(unicode) && in + 1 != end && in[1].isLowSurrogate())
+    size_t m = 0; // position of the next character in the period of the masks
+    while (in != end) {
+        // A stretch up to the end of the period, or to the first surrogate.
+        const QChar *const stretchEnd = in + std::min<qsizetype>(qsizetype(period - m), end - in);
+        for (; in != stretchEnd && !in->isSurrogate(); ++in) {
+            const int code = Windows1252CodeOf(in->unicode());
+            *out++ = QChar(UnicodeOfWindows1252(uint8_t((code < 0 ? '?' : code) ^ masks[m++])));
+        }
+        if (in != stretchEnd) {
+            // A character beyond the 16-bit range is one character: one "?".
+            if (in->isHighSurrogate() && in + 1 != end && in[1].isLowSurrogate())
+                ++in;
             ++in;
-        int code = Windows1252CodeOf(unicode);
-        if (code < 0)
-            code = '?';
-        out[j] = QChar(UnicodeOfWindows1252(static_cast<unsigned char>(code ^ (j & 0xFF) ^ ~keyData[k])));
-        ++j;
-        if (++k == keyLength)
-            k = 0;
+            *out++ = QChar(UnicodeOfWindows1252(uint8_t('?' ^ masks[m++])));
+        }
+        if (m == period)
+            m = 0;
     }
-    scrambled.truncate(j);
+    scrambled.truncate(out - scrambled.constData());
     return scrambled;
 }
 
