@@ -63,12 +63,11 @@ CommandColumn::CommandColumn(QWidget *parent)
     m_lblOwnResults->setWordWrap(true);
     m_lblOwnResults->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QFont large = font();
-    large.setBold(true);
-    large.setPointSizeF(large.pointSizeF() * 1.6);
-    m_lblSaison = addLabel(this, QStringLiteral("lblSaison"), QString(), 0, TableRowTop(18) - Top, Width, 645);
+    m_lblSaison = new EnlargedLabel(1.6, this);
+    m_lblSaison->setObjectName(QStringLiteral("lblSaison"));
+    placeTwips(m_lblSaison, 0, TableRowTop(18) - Top, Width, 645);
     m_lblSaison->setAlignment(Qt::AlignCenter);
-    m_lblSaison->setFont(large);
+    m_lblSaison->setFont(bold);
 
     connect(m_cmdInfo, &QPushButton::clicked, this, &CommandColumn::infoClicked);
     connect(m_cmdReportBug, &QPushButton::clicked, this, &CommandColumn::reportBugClicked);

@@ -3,6 +3,7 @@
 #include "ui/components/WidgetGeometry.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -57,6 +58,24 @@ void WrappingButton::paintEvent(QPaintEvent *)
         }
     }
     painter.drawText(area, flags, text());
+}
+
+EnlargedLabel::EnlargedLabel(qreal factor, QWidget *parent)
+    : QLabel(parent)
+    , m_factor(factor)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void EnlargedLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const QRectF area = contentsRect();
+    painter.translate(area.topLeft());
+    painter.scale(m_factor, m_factor);
+    painter.drawText(QRectF(QPointF(0, 0), area.size() / m_factor), int(alignment()), text());
 }
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 
-class QLabel;
 class QObject;
 class QWidget;
 
@@ -12,7 +12,8 @@ namespace fux::ui {
 
 // The main window's push button. Its caption keeps a margin to both edges:
 // one too long for that wraps onto a second line where the button is tall
-// enough, and takes the narrow cut of the font where it is not.
+// enough; where it is not, it is set a little tighter, or in the narrow cut of
+// the font when it is far too long.
 class WrappingButton final : public QPushButton
 {
     Q_OBJECT
@@ -33,6 +34,23 @@ protected:
 
 private:
     QColor m_faceColour;
+};
+
+// A one-line label whose text stands larger than its font, by factor: the
+// glyphs of the label's own face, scaled, so that no face of another size has
+// to be looked up and loaded for a single caption.
+class EnlargedLabel final : public QLabel
+{
+    Q_OBJECT
+
+public:
+    EnlargedLabel(qreal factor, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    qreal m_factor;
 };
 
 // How the main window's parts make their controls: every control gets its
