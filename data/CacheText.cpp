@@ -62,8 +62,8 @@ int16_t goalsOf(QStringView field, bool *ok)
 }
 
 // Each distinct text of a cache kept once and shared: a club plays some thirty
-// matches, a kick-off time holds for several. Open addressing with a plain
-// FNV-1a hash, as the texts are short and their lookups many.
+// matches, a kick-off time holds for several. Open addressing; each slot keeps
+// its text's hash, so that texts are compared only where the hashes agree.
 class SharedTexts
 {
 public:
@@ -71,11 +71,14 @@ public:
 
     const QString &get(QStringView text)
     {
-        size_t slot = hashOf(text) & (m_slots.size() - 1);
-        while (!m_slots[slot].isNull()) {
-            if (QStringView(m_slots[slot]) == text)
-                return m_slots[slot];
-            slot = (slot + 1) & (m_slots.size() - 1);
+        const uint32_t hash = hashOf(text);
+        const size_t mask = m_slots.size() - 1;
+        size_t slot = hash & mask;
+        for (; !m_slots[slot].text.isNull(); slot = (slot + 1) & mask) {
+            const Slot &entry = m_slots[slot];
+            if (entry.hash == hash && entry.text.size() == text.size()
+                && std::memcmp(entry.text.constData(), text.data(), size_t(text.size()) * sizeof(QChar)) == 0)
+                return entry.text;
         }
         if (2 * (m_count + 1) > m_slots.size()) {
             grow();
@@ -83,51 +86,60 @@ public:
         }
         ++m_count;
         // A null slot is a free one; an empty field is kept as an empty, non-null text.
-        m_slots[slot] = text.isEmpty() ? QString(QLatin1String("")) : text.toString();
-        return m_slots[slot];
+        m_slots[slot] = Slot{text.isEmpty() ? QString(QLatin1String("")) : text.toString(), hash};
+        return m_slots[slot].text;
     }
 
 private:
     static constexpr size_t InitialSlots = 256;
 
-    // Eight bytes at a time: the texts are a dozen characters or two.
-    static size_t hashOf(QStringView text)
+    struct Slot
     {
-        const char *bytes = reinterpret_cast<const char *>(text.data());
-        size_t left = size_t(text.size()) * sizeof(QChar);
-        uint64_t hash = left * 0x9E3779B97F4A7C15ull;
+        QString text;
+        uint32_t hash = 0;
+    };
+
+    // Four characters at a time: the texts are a dozen characters or two.
+    static uint32_t hashOf(QStringView text)
+    {
+        const QChar *at = text.data();
+        qsizetype left = text.size();
+        uint64_t hash = uint64_t(left) * 0x9E3779B97F4A7C15ull;
         const auto mix = [&hash](uint64_t word) {
             hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
             hash ^= hash >> 32;
         };
-        for (; left >= 8; left -= 8, bytes += 8) {
+        for (; left >= 4; left -= 4, at += 4) {
             uint64_t word;
-            std::memcpy(&word, bytes, 8);
+            std::memcpy(&word, at, 8);
             mix(word);
         }
         if (left > 0) {
+            // The last one to three characters.
             uint64_t word = 0;
-            std::memcpy(&word, bytes, left);
+            for (qsizetype i = 0; i < left; ++i)
+                word |= uint64_t(at[i].unicode()) << (16 * i);
             mix(word);
         }
-        return size_t(hash);
+        return uint32_t(hash);
     }
 
     void grow()
     {
-        std::vector<QString> old(m_slots.size() * 2);
+        std::vector<Slot> old(m_slots.size() * 2);
         old.swap(m_slots);
-        for (QString &text : old) {
-            if (text.isNull())
+        const size_t mask = m_slots.size() - 1;
+        for (Slot &entry : old) {
+            if (entry.text.isNull())
                 continue;
-            size_t slot = hashOf(text) & (m_slots.size() - 1);
-            while (!m_slots[slot].isNull())
-                slot = (slot + 1) & (m_slots.size() - 1);
-            m_slots[slot] = std::move(text);
+            size_t slot = entry.hash & mask;
+            while (!m_slots[slot].text.isNull())
+                slot = (slot + 1) & mask;
+            m_slots[slot] = std::move(entry);
         }
     }
 
-    std::vector<QString> m_slots;
+    std::vector<Slot> m_slots;
     size_t m_count = 0;
 };
 
