@@ -413,13 +413,13 @@ void MainTableView::paintText(QPainter &painter, const QRect &area, Qt::Alignmen
             return area.x() + (area.width() - width) / 2;
         return qreal(area.x());
     };
-    // Most cells hold figures, which are set from the face's glyphs.
-    if (FigureText::isFigures(text)) {
-        std::unique_ptr<FigureText> &figures = m_figures[bold ? 1 : 0];
-        if (!figures)
-            figures = std::make_unique<FigureText>(face);
-        const qreal y = area.y() + (area.height() - figures->height()) / 2;
-        figures->draw(painter, QPointF(leftFor(figures->width(text)), y), text);
+    // Figures and club names are set from the face's glyphs.
+    if (GlyphText::canSet(text)) {
+        std::unique_ptr<GlyphText> &glyphs = m_glyphTexts[bold ? 1 : 0];
+        if (!glyphs)
+            glyphs = std::make_unique<GlyphText>(face);
+        const qreal y = area.y() + (area.height() - glyphs->height()) / 2;
+        glyphs->draw(painter, QPointF(leftFor(glyphs->width(text)), y), text);
         return;
     }
     QHash<QString, QStaticText> &layouts = m_layouts[bold ? 1 : 0];

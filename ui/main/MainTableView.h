@@ -4,7 +4,7 @@
 #include "core/MainWindowRules.h"
 #include "core/TableKind.h"
 #include "paint/ClubBadgeSheet.h"
-#include "ui/main/FigureText.h"
+#include "ui/main/GlyphText.h"
 
 #include <QFont>
 #include <QHash>
@@ -134,9 +134,10 @@ private:
     // Up, same, down: the pictures the rows' rank-change pictures show.
     std::array<QPixmap, 3> m_rankChangePictures{};
     // Laid out once per text and face: most figures recur from row to row.
-    std::array<QHash<QString, QStaticText>, 2> m_layouts;
     // Regular and bold, made when first drawn with.
-    std::array<std::unique_ptr<FigureText>, 2> m_figures;
+    std::array<std::unique_ptr<GlyphText>, 2> m_glyphTexts;
+    // Laid out once per text and face, for the rare text beyond Latin-1.
+    std::array<QHash<QString, QStaticText>, 2> m_layouts;
     QFont m_boldFont;
     QLabel *m_minusPointsMark = nullptr;
     QLabel *m_tableKind = nullptr;
