@@ -39,6 +39,20 @@ QString cacheKey(LeagueId league)
     return QStringLiteral("08") + QString::number(league);
 }
 
+// The rectangle of the pixels of image that differ from its top left one.
+QRect inkRect(const QImage &image)
+{
+    const QRgb background = image.pixel(0, 0);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
 } // namespace
 
 class MainWindowStartupTest final : public QObject
@@ -111,7 +125,16 @@ void MainWindowStartupTest::firstStartDownloadsEveryLeague()
                  QString::number(expected(0, club).Points));
     }
     QCOMPARE(window.windowTitle(), QStringLiteral("FUX 08/09 v2.0.0"));
-    QCOMPARE(rig.control<QLabel>(QStringLiteral("lblSaison"))->text(), QStringLiteral("2008/2009"));
+    auto *season = rig.control<QLabel>(QStringLiteral("lblSaison"));
+    QCOMPARE(season->text(), QStringLiteral("2008/2009"));
+    // The season stands large, in the middle of its label.
+    const QRect seasonInk = inkRect(season->grab().toImage());
+    QVERIFY(seasonInk.isValid());
+    const QRect boldInk = QFontMetrics(season->font()).tightBoundingRect(season->text());
+    QVERIFY2(seasonInk.height() >= boldInk.height() * 3 / 2, qPrintable(QString::number(seasonInk.height())));
+    QVERIFY2(seasonInk.width() >= boldInk.width() * 3 / 2, qPrintable(QString::number(seasonInk.width())));
+    QVERIFY(qAbs(seasonInk.center().x() - season->width() / 2) <= 2);
+    QVERIFY(qAbs(seasonInk.center().y() - season->height() / 2) <= 2);
     QCOMPARE(window.statusBar()->text(), QStringLiteral("Fertig"));
     QVERIFY(rig.control<QLabel>(QStringLiteral("lblWait"))->isHidden());
     QVERIFY(!QApplication::overrideCursor());
