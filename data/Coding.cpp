@@ -3,6 +3,7 @@
 #include "data/Windows1252.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <numeric>
 #include <vector>
@@ -30,6 +31,25 @@ const std::vector<uint8_t> &scrambleMasks()
     return masks;
 }
 
+// The code of every UTF-16 unit, as one table: scrambled texts are full of
+// the code page's characters above U+00FF. "?" (63) where the code page lacks
+// the character; Surrogate for the halves of a character beyond 16 bits.
+constexpr uint16_t Surrogate = 0x100;
+
+constexpr std::array<uint16_t, 0x10000> makeUnitCodes()
+{
+    std::array<uint16_t, 0x10000> codes{};
+    for (unsigned unit = 0; unit < 0x10000; ++unit) {
+        const int code = Windows1252CodeOf(char16_t(unit));
+        codes[unit] = uint16_t(code < 0 ? '?' : code);
+    }
+    for (unsigned unit = 0xD800; unit < 0xE000; ++unit)
+        codes[unit] = Surrogate;
+    return codes;
+}
+
+constexpr std::array<uint16_t, 0x10000> UnitCodes = makeUnitCodes();
+
 } // namespace
 
 QString ScrambleText(const QString &text)
@@ -48,9 +68,11 @@ QString ScrambleText(const QString &text)
     while (in != end) {
         // A stretch up to the end of the period, or to the first surrogate.
         const QChar *const stretchEnd = in + std::min<qsizetype>(qsizetype(period - m), end - in);
-        for (; in != stretchEnd && !in->isSurrogate(); ++in) {
-            const int code = Windows1252CodeOf(in->unicode());
-            *out++ = QChar(UnicodeOfWindows1252(uint8_t((code < 0 ? '?' : code) ^ masks[m++])));
+        for (; in != stretchEnd; ++in) {
+            const uint16_t code = UnitCodes[in->unicode()];
+            if (code == Surrogate)
+                break;
+            *out++ = QChar(UnicodeOfWindows1252(uint8_t(code ^ masks[m++])));
         }
         if (in != stretchEnd) {
             // A character beyond the 16-bit range is one character: one "?".

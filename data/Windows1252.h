@@ -101,13 +101,13 @@ inline constexpr std::array<HighSlot, 64> HighSlots = makeHighSlots();
 } // namespace windows1252
 
 // The character of code.
-inline char16_t UnicodeOfWindows1252(unsigned char code)
+constexpr char16_t UnicodeOfWindows1252(unsigned char code)
 {
     return windows1252::Characters[code];
 }
 
 // The code of unicode; -1 when the code page lacks the character.
-inline int Windows1252CodeOf(char16_t unicode)
+constexpr int Windows1252CodeOf(char16_t unicode)
 {
     if (unicode < 0x100)
         return windows1252::LowCodes[unicode];
