@@ -142,8 +142,8 @@ void frmMain::Form_Load()
     m_leagueLists[0]->setCurrentIndex(session().currentLeague());
     m_leagueLists[1]->setCurrentIndex(session().currentLeague());
 
-    // Filled and told in one go: the window paints what changed once, when
-    // the start-up returns to the event loop.
+    // Filled and told in one go: the window paints the outcome once, when the
+    // start-up returns to the event loop (or, shown during a wait, what changed).
     UpdateData(session().currentLeague());
     if (m_replacedOwnResults > 0)
         showReplacedOwnResults();
