@@ -35,6 +35,8 @@ private slots:
     void scrambleUnmappableCharacters();
     void scrambleLongText_data();
     void scrambleLongText();
+    void scrambleMatchesTheByteForm_data();
+    void scrambleMatchesTheByteForm();
     void scrambleEqualCharactersDiffer();
     void scrambleIsSelfInverse_data();
     void scrambleIsSelfInverse();
@@ -160,6 +162,33 @@ void CodingTest::scrambleUnmappableCharacters()
     QFETCH(QString, plain);
     QFETCH(QString, scrambled);
     QCOMPARE(ScrambleText(plain), scrambled);
+}
+
+void CodingTest::scrambleMatchesTheByteForm_data()
+{
+    // Texts longer than the period of key and position (21 x 256 = 5376
+    // characters), of all kinds of characters.
+    QTest::addColumn<QString>("plain");
+    const QString kinds = QStringLiteral("aZ09;|\u00E4\u00DF\u20AC\u0160\u4E2D\u0081 ");
+    QString mixed;
+    for (int i = 0; i < 12000; ++i)
+        mixed += kinds.at((i * 7 + i / 13) % kinds.size());
+    QTest::newRow("mixed, past two periods") << mixed;
+    QString pairAtTheWrap = mixed;
+    pairAtTheWrap.replace(5375, 1, QStringLiteral("\U0001F600"));
+    QTest::newRow("character beyond 16 bits across the end of a period") << pairAtTheWrap;
+    QString loneAtTheWrap = mixed;
+    loneAtTheWrap[5376] = QChar(0xDC00);
+    QTest::newRow("lone surrogate at the start of a period") << loneAtTheWrap;
+}
+
+void CodingTest::scrambleMatchesTheByteForm()
+{
+    // ScrambleText is toWindows1252, XorBytes with the key and fromWindows1252, at any length.
+    QFETCH(QString, plain);
+    QByteArray bytes = toWindows1252(plain);
+    XorBytes(bytes, ScrambleKey);
+    QCOMPARE(ScrambleText(plain), fromWindows1252(bytes));
 }
 
 void CodingTest::scrambleLongText_data()
