@@ -3,7 +3,6 @@
 #include "data/Windows1252.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <numeric>
 #include <vector>
@@ -31,32 +30,6 @@ const std::vector<uint8_t> &scrambleMasks()
     return masks;
 }
 
-// The code of every UTF-16 unit up to the code page's last character (U+2122),
-// as one table: scrambled texts are full of the code page's characters above
-// U+00FF. "?" (63) where the code page lacks the character.
-constexpr char16_t UnitsInTable = 0x2200;
-// The code of either half of a character beyond 16 bits.
-constexpr uint16_t Surrogate = 0x100;
-
-constexpr std::array<uint16_t, UnitsInTable> makeUnitCodes()
-{
-    std::array<uint16_t, UnitsInTable> codes{};
-    for (unsigned unit = 0; unit < UnitsInTable; ++unit) {
-        const int code = Windows1252CodeOf(char16_t(unit));
-        codes[unit] = uint16_t(code < 0 ? '?' : code);
-    }
-    return codes;
-}
-
-constexpr std::array<uint16_t, UnitsInTable> UnitCodes = makeUnitCodes();
-
-uint16_t codeOfUnit(char16_t unit)
-{
-    if (unit < UnitsInTable)
-        return UnitCodes[unit];
-    return QChar::isSurrogate(unit) ? Surrogate : uint16_t('?');
-}
-
 } // namespace
 
 QString ScrambleText(const QString &text)
@@ -76,9 +49,12 @@ QString ScrambleText(const QString &text)
         // A stretch up to the end of the period, or to the first surrogate.
         const QChar *const stretchEnd = in + std::min<qsizetype>(qsizetype(period - m), end - in);
         for (; in != stretchEnd; ++in) {
-            const uint16_t code = codeOfUnit(in->unicode());
-            if (code == Surrogate)
-                break;
+            int code = Windows1252CodeOf(in->unicode());
+            if (code < 0) {
+                if (in->isSurrogate())
+                    break;
+                code = '?';
+            }
             *out++ = QChar(UnicodeOfWindows1252(uint8_t(code ^ masks[m++])));
         }
         if (in != stretchEnd) {

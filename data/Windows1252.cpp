@@ -2,6 +2,25 @@
 
 namespace fux {
 
+namespace windows1252 {
+
+namespace {
+
+constexpr std::array<int16_t, UnitsWithCode> makeCodes()
+{
+    std::array<int16_t, UnitsWithCode> codes{};
+    codes.fill(-1);
+    for (int code = 0; code < 256; ++code)
+        codes[Characters[size_t(code)]] = int16_t(code);
+    return codes;
+}
+
+} // namespace
+
+constexpr std::array<int16_t, UnitsWithCode> Codes = makeCodes();
+
+} // namespace windows1252
+
 QByteArray toWindows1252(const QString &text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);

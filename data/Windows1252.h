@@ -37,66 +37,10 @@ constexpr std::array<char16_t, 256> makeCharacters()
 }
 inline constexpr std::array<char16_t, 256> Characters = makeCharacters();
 
-// The code of every character below U+0100, -1 where the code page has another
-// character at that code.
-constexpr std::array<int16_t, 256> makeLowCodes()
-{
-    std::array<int16_t, 256> codes{};
-    for (int unicode = 0; unicode < 256; ++unicode)
-        codes[size_t(unicode)] = int16_t(unicode);
-    for (int code = 0x80; code <= 0x9F; ++code) {
-        if (Windows1252HighRange[size_t(code - 0x80)] != code)
-            codes[size_t(code)] = -1;
-    }
-    return codes;
-}
-inline constexpr std::array<int16_t, 256> LowCodes = makeLowCodes();
-
-// The characters above U+00FF in a table of 64 slots, found by a hash the
-// compiler picks so that no two share a slot.
-struct HighSlot
-{
-    char16_t unicode = 0;
-    uint8_t code = 0;
-};
-inline constexpr int HighShift = 10;
-
-constexpr unsigned highSlotOf(char16_t unicode, unsigned multiplier)
-{
-    return ((unsigned(unicode) * multiplier) >> HighShift) & 63u;
-}
-
-constexpr unsigned findHighMultiplier()
-{
-    for (unsigned multiplier = 1; multiplier < 100000; ++multiplier) {
-        std::array<bool, 64> taken{};
-        bool clash = false;
-        for (const char16_t unicode : Windows1252HighRange) {
-            if (unicode < 0x100)
-                continue;
-            const unsigned slot = highSlotOf(unicode, multiplier);
-            clash = clash || taken[slot];
-            taken[slot] = true;
-        }
-        if (!clash)
-            return multiplier;
-    }
-    return 0;
-}
-inline constexpr unsigned HighMultiplier = findHighMultiplier();
-static_assert(HighMultiplier != 0, "no clash-free slot hash for the Windows-1252 characters");
-
-constexpr std::array<HighSlot, 64> makeHighSlots()
-{
-    std::array<HighSlot, 64> table{};
-    for (int code = 0x80; code <= 0x9F; ++code) {
-        const char16_t unicode = Windows1252HighRange[size_t(code - 0x80)];
-        if (unicode >= 0x100)
-            table[highSlotOf(unicode, HighMultiplier)] = HighSlot{unicode, uint8_t(code)};
-    }
-    return table;
-}
-inline constexpr std::array<HighSlot, 64> HighSlots = makeHighSlots();
+// The code of every UTF-16 unit up to the code page's last character (U+2122),
+// -1 where the code page lacks it: the character table turned round.
+inline constexpr char16_t UnitsWithCode = 0x2123;
+extern const std::array<int16_t, UnitsWithCode> Codes;
 
 } // namespace windows1252
 
@@ -107,12 +51,9 @@ constexpr char16_t UnicodeOfWindows1252(unsigned char code)
 }
 
 // The code of unicode; -1 when the code page lacks the character.
-constexpr int Windows1252CodeOf(char16_t unicode)
+inline int Windows1252CodeOf(char16_t unicode)
 {
-    if (unicode < 0x100)
-        return windows1252::LowCodes[unicode];
-    const windows1252::HighSlot &slot = windows1252::HighSlots[windows1252::highSlotOf(unicode, windows1252::HighMultiplier)];
-    return slot.unicode == unicode ? slot.code : -1;
+    return unicode < windows1252::UnitsWithCode ? windows1252::Codes[unicode] : -1;
 }
 
 } // namespace fux
