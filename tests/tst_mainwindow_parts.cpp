@@ -61,6 +61,15 @@ SeasonData firstMatchday()
     return season;
 }
 
+// The table of firstMatchday after its matchday 1.
+Standings tableAfterFirstMatchday()
+{
+    Standings table;
+    int16_t day = 1;
+    CalcTable(firstMatchday(), table, 0, day, QDate(2008, 8, 20));
+    return table;
+}
+
 QLineEdit *box(QWidget &part, int index)
 {
     return part.findChild<QLineEdit *>(QStringLiteral("txtResults_%1").arg(index));
@@ -252,10 +261,7 @@ void MainWindowPartsTest::panelMarksPendingResults()
 void MainWindowPartsTest::tableViewShowsTheFigures()
 {
     // After matchday 1 the winner leads with 3 points, every row shows a dot, and the marker goes where it is sent.
-    const SeasonData season = firstMatchday();
-    Standings table;
-    int16_t day = 1;
-    CalcTable(season, table, 0, day, QDate(2008, 8, 20));
+    const Standings table = tableAfterFirstMatchday();
     MainTableView view;
     view.showLeague(0, table, LeagueZoneColours());
     view.showTable(0, 1, table, Standings());
@@ -327,10 +333,7 @@ void MainWindowPartsTest::matchLinesStandLeftOfTheirBoxes()
 void MainWindowPartsTest::tableViewSaysWhenThereIsNoData()
 {
     // The notice covers the rows until the next table takes its place again.
-    const SeasonData season = firstMatchday();
-    Standings table;
-    int16_t day = 1;
-    CalcTable(season, table, 0, day, QDate(2008, 8, 20));
+    const Standings table = tableAfterFirstMatchday();
     MainTableView view;
     view.show();
     view.showNoData(QStringLiteral("Keine Daten für diese Liga"));
