@@ -1,8 +1,9 @@
 #include "data/CacheText.h"
 
-#include <QHash>
 #include <QStringList>
 #include <array>
+#include <cstring>
+#include <vector>
 
 namespace fux {
 
@@ -60,6 +61,88 @@ int16_t goalsOf(QStringView field, bool *ok)
     return int16_t(negative ? -value : value);
 }
 
+// Each distinct text of a cache kept once and shared: a club plays some thirty
+// matches, a kick-off time holds for several. Open addressing; each slot keeps
+// its text's hash, so that texts are compared only where the hashes agree.
+class SharedTexts
+{
+public:
+    SharedTexts() : m_slots(InitialSlots) {}
+
+    const QString &get(QStringView text)
+    {
+        const uint32_t hash = hashOf(text);
+        const size_t mask = m_slots.size() - 1;
+        size_t slot = hash & mask;
+        for (; !m_slots[slot].text.isNull(); slot = (slot + 1) & mask) {
+            const Slot &entry = m_slots[slot];
+            if (entry.hash == hash && entry.text.size() == text.size()
+                && std::memcmp(entry.text.constData(), text.data(), size_t(text.size()) * sizeof(QChar)) == 0)
+                return entry.text;
+        }
+        if (2 * (m_count + 1) > m_slots.size()) {
+            grow();
+            return get(text);
+        }
+        ++m_count;
+        // A null slot is a free one; an empty field is kept as an empty, non-null text.
+        m_slots[slot] = Slot{text.isEmpty() ? QString(QLatin1String("")) : text.toString(), hash};
+        return m_slots[slot].text;
+    }
+
+private:
+    static constexpr size_t InitialSlots = 256;
+
+    struct Slot
+    {
+        QString text;
+        uint32_t hash = 0;
+    };
+
+    // Four characters at a time: the texts are a dozen characters or two.
+    static uint32_t hashOf(QStringView text)
+    {
+        const QChar *at = text.data();
+        qsizetype left = text.size();
+        uint64_t hash = uint64_t(left) * 0x9E3779B97F4A7C15ull;
+        const auto mix = [&hash](uint64_t word) {
+            hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+            hash ^= hash >> 32;
+        };
+        for (; left >= 4; left -= 4, at += 4) {
+            uint64_t word;
+            std::memcpy(&word, at, 8);
+            mix(word);
+        }
+        if (left > 0) {
+            // The last one to three characters.
+            uint64_t word = 0;
+            for (qsizetype i = 0; i < left; ++i)
+                word |= uint64_t(at[i].unicode()) << (16 * i);
+            mix(word);
+        }
+        return uint32_t(hash);
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (Slot &entry : old) {
+            if (entry.text.isNull())
+                continue;
+            size_t slot = entry.hash & mask;
+            while (!m_slots[slot].text.isNull())
+                slot = (slot + 1) & mask;
+            m_slots[slot] = std::move(entry);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+};
+
 } // namespace
 
 QString BuildCacheText(const SeasonData &season, LeagueId league)
@@ -88,16 +171,7 @@ std::optional<LeagueMatches> ParseLeagueCacheText(const QString &text)
     const QChar *const end = next + text.size();
     std::optional<LeagueMatches> matches(std::in_place, CacheRecords);
     std::array<QStringView, FieldsPerRecord> fields;
-    // A club plays some thirty matches, a kick-off time holds for several:
-    // each distinct text is kept once and shared.
-    QHash<QStringView, QString> texts;
-    texts.reserve(128);
-    const auto shared = [&texts](QStringView field) {
-        auto found = texts.constFind(field);
-        if (found == texts.constEnd())
-            found = texts.insert(field, field.toString());
-        return found.value();
-    };
+    SharedTexts texts;
     for (int record = 0; record < CacheRecords; ++record) {
         // An empty record (or none left) has too few fields.
         next = splitRecord(next, end, fields);
@@ -107,11 +181,11 @@ std::optional<LeagueMatches> ParseLeagueCacheText(const QString &text)
         bool homeOk = false;
         Match &match = (*matches)[size_t(record)];
         match.Played = fields.at(0) == QLatin1String("Wahr");
-        match.KickOff = shared(fields.at(1));
+        match.KickOff = texts.get(fields.at(1));
         match.AwayGoals = goalsOf(fields.at(2), &awayOk);
         match.HomeGoals = goalsOf(fields.at(3), &homeOk);
-        match.Away = shared(fields.at(4));
-        match.Home = shared(fields.at(5));
+        match.Away = texts.get(fields.at(4));
+        match.Home = texts.get(fields.at(5));
         if (!awayOk || !homeOk)
             return std::nullopt;
     }
