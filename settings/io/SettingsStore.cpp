@@ -1,5 +1,7 @@
 #include "settings/io/SettingsStore.h"
 
+#include "settings/io/SqliteConnection.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +20,6 @@ namespace fux {
 namespace {
 
 const QString ApplicationKey = QStringLiteral("FUX0809");
-const QString DriverName = QStringLiteral("QSQLITE");
 
 // Another copy of the program may hold the write lock for a moment; waiting is
 // better than failing. Beyond the time-out a write is tried again a few times.
@@ -174,7 +175,7 @@ public:
 
 bool SettingsStore::Private::tryOpen(QSqlError &error)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(DriverName, connectionName);
+    QSqlDatabase db = AddSqliteConnection(connectionName);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     if (!db.open()) {
