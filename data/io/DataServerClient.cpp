@@ -36,6 +36,12 @@ bool isLoopbackHost(const QString &hostAndPort)
     return !address.isNull() && address.isLoopback();
 }
 
+// The time-out option in milliseconds, 30 s where none is set.
+int serverTimeoutMs(const RuntimeSettingsData &settings)
+{
+    return settings.ServerTimeoutMs > 0 ? settings.ServerTimeoutMs : DefaultTimeoutMs;
+}
+
 // The platform's connection state; a platform that cannot tell counts as online.
 bool networkReportsOnline()
 {
@@ -46,6 +52,12 @@ bool networkReportsOnline()
     if (!information)
         return true;
     return information->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+// A server on the user's own machine is there whatever the network says.
+bool isOnlineFor(const QString &hostAndPort)
+{
+    return isLoopbackHost(hostAndPort) || networkReportsOnline();
 }
 
 QNetworkProxy proxyFor(const RuntimeSettingsData &settings, const QUrl &url, const QString &hostAndPort)
@@ -88,7 +100,7 @@ Fetch fetchBody(const QUrl &url, const QNetworkProxy &proxy, const QByteArray &a
     request.url = url;
     request.proxy = proxy;
     request.agent = agent;
-    request.timeoutMs = timeoutMs > 0 ? timeoutMs : DefaultTimeoutMs;
+    request.timeoutMs = timeoutMs;
     request.limitMs = limitMs;
     request.maxBodyBytes = MaxReplyBytes;
     request.firstChunkBytes = FirstChunkBytes;
@@ -130,13 +142,12 @@ QString DataServerClient::baseAddress() const
 
 bool DataServerClient::IsOnline() const
 {
-    return isLoopbackHost(host()) || networkReportsOnline();
+    return isOnlineFor(host());
 }
 
 void DataServerClient::beginSharedTimeout()
 {
-    const int timeout = m_settings.ServerTimeoutMs > 0 ? m_settings.ServerTimeoutMs : DefaultTimeoutMs;
-    m_shared = QDeadlineTimer(timeout);
+    m_shared = QDeadlineTimer(serverTimeoutMs(m_settings));
     m_sharedGaveUp = false;
 }
 
@@ -163,7 +174,9 @@ QString DataServerClient::HttpGet(const QString &path, bool firstLineOnly, const
 {
     if (hasGivenUp())
         return fallback;
-    if (!IsOnline()) {
+    // Read once: the store is asked for the host at every read.
+    const QString hostAndPort = host();
+    if (!isOnlineFor(hostAndPort)) {
         giveUpWhenShared();
         return fallback;
     }
@@ -176,9 +189,8 @@ QString DataServerClient::HttpGet(const QString &path, bool firstLineOnly, const
             return fallback;
         }
     }
-    const int timeout = m_settings.ServerTimeoutMs > 0 ? m_settings.ServerTimeoutMs : DefaultTimeoutMs;
+    const int timeout = serverTimeoutMs(m_settings);
 
-    const QString hostAndPort = host();
     const QUrl url(ServerAddress(hostAndPort, path), QUrl::StrictMode);
     QString result;
     if (url.isValid() && !url.host().isEmpty()) {
