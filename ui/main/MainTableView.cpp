@@ -278,9 +278,9 @@ const QPixmap &MainTableView::logoPicture(int image)
     // Badges are painted when their league is first shown, not at start-up.
     if (!m_logoPainted[image]) {
         m_logoPainted[image] = true;
-        const LeagueId league = image / ClubSlots;
-        const int club = image % ClubSlots;
-        if (!ClubName(league, club).isEmpty()) {
+        if (logoHasPicture(image)) {
+            const LeagueId league = image / ClubSlots;
+            const int club = image % ClubSlots;
             const qreal ratio = devicePixelRatioF();
             const int size = qRound(twips(RowHeight) * ratio);
             if (m_badgeSheetSize != size) {

@@ -19,7 +19,6 @@ class QAction;
 class QActionGroup;
 class QFrame;
 class QLabel;
-class QMenu;
 class QPainter;
 
 namespace fux {
@@ -120,7 +119,6 @@ private:
     void paintText(QPainter &painter, const QRect &area, Qt::Alignment align, const QString &text, bool bold);
     // The row whose band or rank-change picture is under point, or -1.
     int rowAt(const QPoint &point) const;
-    void updateRow(int row);
 
     std::array<QLabel *, 9> m_headerLabels{};
     std::array<TableRow, RowCount> m_rows{};
