@@ -6,12 +6,15 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -34,6 +37,24 @@ protected:
         return false;
     }
 };
+
+// Everything the program keeps is in the settings store by the time the event
+// loop ends: each write is durable when it returns. What is left is memory and
+// window-system resources, which the system takes back at once, far faster
+// than tearing down the window tree and Qt piece by piece. Only a clipboard or
+// selection the program still holds needs Qt's own teardown, which hands it on
+// to the desktop's clipboard keeper.
+[[nodiscard]] int endProcess(fux::SettingsStore &store, int exitCode)
+{
+    // Closed as usual: the write-ahead log is merged back and removed, and the
+    // database file stands on its own.
+    store.close();
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard->ownsClipboard() || clipboard->ownsSelection())
+        return exitCode;
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
 
 } // namespace
 
@@ -81,5 +102,5 @@ int main(int argc, char *argv[])
     std::unique_ptr<PaintProbe> watch;
     if (probe == "main")
         watch = std::make_unique<PaintProbe>(&window);
-    return app.exec();
+    return endProcess(store, app.exec());
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
@@ -501,6 +502,13 @@ void PackageTest::unpackedProgramLoadsEveryLeague()
     env.insert(QStringLiteral("FUX_EXIT_AFTER_PAINT"), QStringLiteral("main")); // quits once the window has painted
     const Run program = runProgram(unpacked(QStringLiteral("usr/bin/fux0809")), {}, env);
     QVERIFY2(program.exitCode == 0, qPrintable(program.err));
+    // The program ends without tearing its windows down, but its store is
+    // closed first: the downloads are merged into the database file itself,
+    // no log of them is left beside it.
+    const QString store = home.path() + QStringLiteral("/fux0809/settings.sqlite");
+    QVERIFY(QFileInfo::exists(store));
+    QVERIFY(!QFileInfo::exists(store + QStringLiteral("-wal")));
+    QVERIFY(!QFileInfo::exists(store + QStringLiteral("-shm")));
 
     for (int league = 0; league < 6; ++league) {
         const Run cache = runProgram(fuxctl, {QStringLiteral("cache"), QStringLiteral("--league"), QString::number(league)});

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QSqlDatabase>
@@ -110,6 +111,7 @@ private slots:
     void valuesComeBackExactly();
     void writeReplacesAndSectionsAreSeparate();
     void storesAreIndependentConnections();
+    void closeLeavesTheFileWholeAndReopens();
     void writeIsVisibleToAnotherProcess();
 
     void damagedDatabaseIsMovedAside_data();
@@ -274,6 +276,24 @@ void SettingsStoreTest::writeReplacesAndSectionsAreSeparate()
     QVERIFY(store.WriteSetting(SettingsSection::Start, QStringLiteral("k"), QString()));
     QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("k"), QStringLiteral("gone")), QString());
     QCOMPARE(storedRowCount(store.path()), 3);
+}
+
+void SettingsStoreTest::closeLeavesTheFileWholeAndReopens()
+{
+    // Closed, the store is its database file alone: the log of the writes is
+    // merged back and removed. The next read or write opens it again.
+    SettingsStore store;
+    QVERIFY(store.WriteSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("3")));
+    QVERIFY(QFileInfo::exists(store.path() + QStringLiteral("-wal")));
+    store.close();
+    QVERIFY(!QFileInfo::exists(store.path() + QStringLiteral("-wal")));
+    QVERIFY(!QFileInfo::exists(store.path() + QStringLiteral("-shm")));
+    QCOMPARE(storedRowCount(store.path()), 1);
+    QCOMPARE(store.ReadSetting(SettingsSection::Start, QStringLiteral("liga")), QStringLiteral("3"));
+    QVERIFY(store.WriteSetting(SettingsSection::Start, QStringLiteral("liga"), QStringLiteral("4")));
+    store.close();
+    store.close(); // closing a closed store changes nothing
+    QCOMPARE(SettingsStore().ReadSetting(SettingsSection::Start, QStringLiteral("liga")), QStringLiteral("4"));
 }
 
 void SettingsStoreTest::storesAreIndependentConnections()

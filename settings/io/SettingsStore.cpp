@@ -465,6 +465,11 @@ bool SettingsStore::refusedAnyWrite() const
     return d->refusedWrite;
 }
 
+void SettingsStore::close()
+{
+    d->close();
+}
+
 QString SettingsStore::takeNotice()
 {
     return std::exchange(d->notice, QString());

@@ -54,6 +54,10 @@ public:
 
     QString path() const;
 
+    // Closes the database, its write-ahead log merged back into the file;
+    // the next read or write opens it again.
+    void close();
+
 private:
     class Private;
     std::unique_ptr<Private> d;
