@@ -2,7 +2,6 @@
 
 #include "data/Windows1252.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <numeric>
 #include <vector>
@@ -42,31 +41,12 @@ QString ScrambleText(const QString &text)
     const size_t period = masks.size();
     QString scrambled(text.size(), Qt::Uninitialized);
     QChar *out = scrambled.data();
-    const QChar *in = text.constData();
-    const QChar *const end = in + text.size();
-    size_t m = 0; // position of the next character in the period of the masks
-    while (in != end) {
-        // A stretch up to the end of the period, or to the first surrogate.
-        const QChar *const stretchEnd = in + std::min<qsizetype>(qsizetype(period - m), end - in);
-        for (; in != stretchEnd; ++in) {
-            int code = Windows1252CodeOf(in->unicode());
-            if (code < 0) {
-                if (in->isSurrogate())
-                    break;
-                code = '?';
-            }
-            *out++ = QChar(UnicodeOfWindows1252(uint8_t(code ^ masks[m++])));
-        }
-        if (in != stretchEnd) {
-            // A character beyond the 16-bit range is one character: one "?".
-            if (in->isHighSurrogate() && in + 1 != end && in[1].isLowSurrogate())
-                ++in;
-            ++in;
-            *out++ = QChar(UnicodeOfWindows1252(uint8_t('?' ^ masks[m++])));
-        }
-        if (m == period)
+    size_t m = 0; // position of the character in the period of the masks
+    ForEachWindows1252Code(text, [&](uint8_t code) {
+        *out++ = QChar(UnicodeOfWindows1252(uint8_t(code ^ masks[m])));
+        if (++m == period)
             m = 0;
-    }
+    });
     scrambled.truncate(out - scrambled.constData());
     return scrambled;
 }

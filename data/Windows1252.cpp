@@ -25,22 +25,8 @@ QByteArray toWindows1252(const QString &text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
-    const QChar *in = text.constData();
-    const QChar *const end = in + text.size();
-    qsizetype written = 0;
-    for (; in != end; ++in) {
-        const char16_t unicode = in->unicode();
-        if (unicode < 0x80 || (unicode >= 0xA0 && unicode <= 0xFF)) {
-            out[written++] = char(unicode);
-            continue;
-        }
-        // A character beyond the 16-bit range is one character: one "?".
-        if (in->isHighSurrogate() && in + 1 != end && in[1].isLowSurrogate())
-            ++in;
-        const int code = Windows1252CodeOf(unicode);
-        out[written++] = code < 0 ? '?' : char(code);
-    }
-    bytes.truncate(written);
+    ForEachWindows1252Code(text, [&out](uint8_t code) { *out++ = char(code); });
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

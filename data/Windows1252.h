@@ -56,4 +56,23 @@ inline int Windows1252CodeOf(char16_t unicode)
     return unicode < windows1252::UnitsWithCode ? windows1252::Codes[unicode] : -1;
 }
 
+// Hands the code of each character of text, in order, to take: "?" for one the
+// code page lacks, and one "?" for a character beyond the 16-bit range.
+template <typename Take>
+void ForEachWindows1252Code(const QString &text, Take &&take)
+{
+    const QChar *in = text.constData();
+    const QChar *const end = in + text.size();
+    for (; in != end; ++in) {
+        int code = Windows1252CodeOf(in->unicode());
+        if (code < 0) {
+            // A surrogate pair is one character.
+            if (in->isHighSurrogate() && in + 1 != end && in[1].isLowSurrogate())
+                ++in;
+            code = '?';
+        }
+        take(uint8_t(code));
+    }
+}
+
 } // namespace fux
