@@ -58,6 +58,24 @@ struct Span
     int right = -1;
 };
 
+// The columns of image that hold ink (isInk of a pixel's x and y), in window
+// pixels: offset is where the image's left edge stands in the window.
+template<typename IsInk>
+Span inkColumns(const QImage &image, int offset, IsInk isInk)
+{
+    Span span{image.width(), -1};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isInk(x, y)) {
+                span.left = std::min(span.left, x);
+                span.right = std::max(span.right, x);
+            }
+        }
+    }
+    const qreal ratio = image.devicePixelRatio();
+    return {offset + int(span.left / ratio), offset + int(span.right / ratio)};
+}
+
 // The ink of a table cell: what differs from its row's band.
 Span inkSpan(ui::MainTableView &view, int row, Cell cell)
 {
@@ -68,19 +86,11 @@ Span inkSpan(ui::MainTableView &view, int row, Cell cell)
     shown.setDevicePixelRatio(ratio);
     view.render(&shown, QPoint(), QRegion(area), QWidget::DrawWindowBackground);
     const QRgb band = view.rowBand(row).rgb();
-    Span span{shown.width(), -1};
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            if (shown.pixel(x, y) != band) {
-                span.left = std::min(span.left, x);
-                span.right = std::max(span.right, x);
-            }
-        }
-    }
-    const int offset = view.mapTo(view.window(), area.topLeft()).x();
-    return {offset + int(span.left / ratio), offset + int(span.right / ratio)};
+    return inkColumns(shown, view.mapTo(view.window(), area.topLeft()).x(),
+                      [&](int x, int y) { return shown.pixel(x, y) != band; });
 }
 
+// The ink of a label's text: what differs from the label without it.
 Span inkSpan(QLabel *label)
 {
     const QString text = label->text();
@@ -88,18 +98,8 @@ Span inkSpan(QLabel *label)
     label->setText(QString());
     const QImage without = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     label->setText(text);
-    Span span{with.width(), -1};
-    for (int y = 0; y < with.height(); ++y) {
-        for (int x = 0; x < with.width(); ++x) {
-            if (with.pixel(x, y) != without.pixel(x, y)) {
-                span.left = std::min(span.left, x);
-                span.right = std::max(span.right, x);
-            }
-        }
-    }
-    const qreal ratio = with.devicePixelRatio();
-    const int offset = positionInWindow(label).x();
-    return {offset + int(span.left / ratio), offset + int(span.right / ratio)};
+    return inkColumns(with, positionInWindow(label).x(),
+                      [&](int x, int y) { return with.pixel(x, y) != without.pixel(x, y); });
 }
 
 } // namespace
