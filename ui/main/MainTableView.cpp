@@ -113,7 +113,6 @@ void MainTableView::createHeader()
         label->setFont(m_boldFont);
         if (h.toolTip)
             label->setToolTip(QString::fromUtf8(h.toolTip));
-        m_headerLabels[i] = label;
     }
     // Right of "MANNSCHAFT", in the team column's free end.
     m_tableKind = addWindowLabel(QStringLiteral("lblTableKind"), QString(), 2160, Top, 1380, HeaderHeight);

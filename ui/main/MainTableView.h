@@ -120,7 +120,6 @@ private:
     // The row whose band or rank-change picture is under point, or -1.
     int rowAt(const QPoint &point) const;
 
-    std::array<QLabel *, 9> m_headerLabels{};
     std::array<TableRow, RowCount> m_rows{};
     std::array<int, LogoCount> m_logoRows{};
     std::array<QPixmap, LogoCount> m_logoPictures{};
