@@ -40,8 +40,12 @@ void verifyState(MainWindowRig &rig, bool open)
 {
     for (const char *name : ClosedOnly)
         QVERIFY2(enabled(rig, name) == !open, name);
-    for (const char *name : OpenOnly)
+    for (const char *name : OpenOnly) {
         QVERIFY2(enabled(rig, name) == open, name);
+        // Seen wherever the open panel lies.
+        if (open)
+            QVERIFY2(rig.control<QWidget>(QString::fromLatin1(name))->isVisible(), name);
+    }
     for (const char *name : OutOfTabOrderWhenOpen) {
         QWidget *button = rig.control<QWidget>(QString::fromLatin1(name));
         QVERIFY2(button->isEnabled(), name);

@@ -58,6 +58,10 @@ DayMenuPanel::DayMenuPanel(QWidget *parent)
     m_cmdPrintDay->setEnabled(false);
     m_cmdPrintTableDay->setEnabled(false);
     m_cmdDownloadDays->setEnabled(false);
+    // Out of sight below the window while the panel rests: shown, and so
+    // polished, when it first opens.
+    for (QWidget *part : contents())
+        part->hide();
 
     m_tmrOpenDay = new QTimer(this);
     m_tmrOpenDay->setObjectName(QStringLiteral("tmrOpenDay"));
@@ -160,10 +164,17 @@ QList<QWidget *> DayMenuPanel::tabOrder() const
            + QList<QWidget *>{m_cmdUpdateTable, m_cmdDownloadDays, m_cmdPrintDay, m_cmdPrintTableDay};
 }
 
+QList<QWidget *> DayMenuPanel::contents() const
+{
+    return {m_fraDays, m_cmdUpdateTable, m_cmdDownloadDays, m_cmdPrintDay, m_cmdPrintTableDay, m_closeLabel};
+}
+
 void DayMenuPanel::toggle()
 {
     m_matchdayView->createControls();
     m_matchdayView->show();
+    for (QWidget *part : contents())
+        part->show();
     // The direction of every tick follows the panel's state, which changes only
     // at a completion: a second toggle during a movement changes nothing.
     m_tmrOpenDay->start();

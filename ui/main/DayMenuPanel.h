@@ -66,6 +66,8 @@ private:
     void createTitle();
     void createFrame();
     void createCommands();
+    // What lies below the title line: hidden until the panel first opens.
+    QList<QWidget *> contents() const;
     void tmrOpenDay_Timer();
     void completeOpening();
     void completeClosing();
