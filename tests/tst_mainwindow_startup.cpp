@@ -4,6 +4,7 @@
 #include "settings/io/SettingsStore.h"
 #include "testsupport/MainWindowRig.h"
 #include "testsupport/ScriptedHttpServer.h"
+#include "testsupport/WindowChecks.h"
 #include "ui/components/ctrStatusProgressBar.h"
 
 #include <QComboBox>
@@ -43,14 +44,7 @@ QString cacheKey(LeagueId league)
 QRect inkRect(const QImage &image)
 {
     const QRgb background = image.pixel(0, 0);
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != background)
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
+    return test::inkBounds(image, [&](int x, int y) { return image.pixel(x, y) != background; });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/Standings.h"
 #include "paint/Colours.h"
 #include "testsupport/MainWindowRig.h"
+#include "testsupport/WindowChecks.h"
 #include "ui/components/WidgetGeometry.h"
 #include "core/MainWindowRules.h"
 
@@ -63,15 +64,8 @@ struct Span
 template<typename IsInk>
 Span inkColumns(const QImage &image, int offset, IsInk isInk)
 {
-    Span span{image.width(), -1};
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (isInk(x, y)) {
-                span.left = std::min(span.left, x);
-                span.right = std::max(span.right, x);
-            }
-        }
-    }
+    const QRect ink = test::inkBounds(image, isInk);
+    const Span span = ink.isEmpty() ? Span{image.width(), -1} : Span{ink.left(), ink.right()};
     const qreal ratio = image.devicePixelRatio();
     return {offset + int(span.left / ratio), offset + int(span.right / ratio)};
 }

@@ -41,6 +41,28 @@ inline QColor shownFaceColour(QWidget *button)
     return image.pixelColor(int(3 * image.devicePixelRatio()), image.height() / 2);
 }
 
+// The smallest rectangle around the pixels of image that hold ink (isInk of
+// a pixel's x and y), in image pixels; empty when none does.
+template<typename IsInk>
+QRect inkBounds(const QImage &image, IsInk isInk)
+{
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isInk(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // Empty when button's caption, as painted, keeps at least margin pixels to
 // the button's left and right edge; otherwise what is wrong. The caption's
 // ink is what differs from the same button painted without it.
@@ -52,21 +74,12 @@ inline QString captionMarginProblem(QAbstractButton *button, int margin = 4)
     const QImage without = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
     button->setText(caption);
     const qreal ratio = with.devicePixelRatio();
-    int left = with.width();
-    int right = -1;
-    for (int y = 0; y < with.height(); ++y) {
-        for (int x = 0; x < with.width(); ++x) {
-            if (with.pixel(x, y) != without.pixel(x, y)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
+    const QRect ink = inkBounds(with, [&](int x, int y) { return with.pixel(x, y) != without.pixel(x, y); });
     const QString name = button->objectName() + QStringLiteral(" \"") + caption + QStringLiteral("\"");
-    if (right < 0)
+    if (ink.isEmpty())
         return name + QStringLiteral(": no caption drawn");
-    const int leftGap = int(left / ratio);
-    const int rightGap = int((with.width() - 1 - right) / ratio);
+    const int leftGap = int(ink.left() / ratio);
+    const int rightGap = int((with.width() - 1 - ink.right()) / ratio);
     if (leftGap < margin || rightGap < margin)
         return name + QStringLiteral(": %1 px left, %2 px right of the caption").arg(leftGap).arg(rightGap);
     return {};
