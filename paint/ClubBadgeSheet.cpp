@@ -12,6 +12,11 @@ namespace {
 
 constexpr int BadgeCount = LeagueCount * ClubSlots;
 
+bool isPictureSize(int sizePx)
+{
+    return sizePx >= 1 && sizePx <= MaxPictureSize;
+}
+
 qsizetype badgeBytes(int sizePx)
 {
     return qsizetype(sizePx) * sizePx * 4;
@@ -21,7 +26,7 @@ qsizetype badgeBytes(int sizePx)
 
 QByteArray PaintClubBadgeSheet(int sizePx)
 {
-    if (sizePx < 1 || sizePx > MaxPictureSize)
+    if (!isPictureSize(sizePx))
         return {};
     QByteArray pixels;
     pixels.reserve(badgeBytes(sizePx) * BadgeCount);
@@ -38,7 +43,7 @@ QByteArray PaintClubBadgeSheet(int sizePx)
 ClubBadgeSheet ClubBadgeSheet::Load(int sizePx)
 {
     ClubBadgeSheet sheet;
-    if (sizePx < 1 || sizePx > MaxPictureSize)
+    if (!isPictureSize(sizePx))
         return sheet;
     const QResource resource(QStringLiteral(":/clubbadges/%1.argb").arg(sizePx));
     if (!resource.isValid())

@@ -130,8 +130,8 @@ private:
     int m_badgeSheetSize = 0;
     // Up, same, down: the pictures the rows' rank-change pictures show.
     std::array<QPixmap, 3> m_rankChangePictures{};
-    // Laid out once per text and face: most figures recur from row to row.
-    // Regular and bold, made when first drawn with.
+    // Set once per text and face, regular and bold, each made when first
+    // drawn with: most figures recur from row to row.
     std::array<std::unique_ptr<GlyphText>, 2> m_glyphTexts;
     // Laid out once per text and face, for the rare text beyond Latin-1.
     std::array<QHash<QString, QStaticText>, 2> m_layouts;
